@@ -1,0 +1,21 @@
+# Shared by .ci/run and its steps.
+set -euo pipefail
+
+# Installs the named Debian packages that are not installed yet.
+need_packages() {
+  local missing=()
+  for pkg in "$@"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "ci: installing ${missing[*]}"
+  if [ -z "${CI_APT_UPDATED:-}" ]; then
+    apt-get update -qq
+    export CI_APT_UPDATED=1
+  fi
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Parallel jobs for builds and tests.
+JOBS=$(nproc)
+export JOBS

@@ -1,0 +1,20 @@
+# Runs PROGRAM (through EMULATOR when given) and compares its whole standard
+# output with the file EXPECTED and its exit status with STATUS.
+foreach(var PROGRAM EXPECTED STATUS)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "RunAndCompare: ${var} is not set")
+  endif()
+endforeach()
+
+execute_process(COMMAND ${EMULATOR} ${PROGRAM}
+                OUTPUT_VARIABLE actual
+                RESULT_VARIABLE status)
+file(READ ${EXPECTED} expected)
+
+if(NOT actual STREQUAL expected)
+  message(FATAL_ERROR "output differs from ${EXPECTED}\n--- expected\n${expected}--- actual\n${actual}---")
+endif()
+if(NOT status STREQUAL STATUS)
+  message(FATAL_ERROR "exit status ${status}, expected ${STATUS}")
+endif()
+message(STATUS "output and exit status ${status} as expected")

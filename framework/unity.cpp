@@ -1,0 +1,449 @@
+#include "unity.h"
+
+#include <float.h>
+#include <stdio.h>
+#include <string.h>
+
+UnityState Unity;
+
+const char* const UnityStrNull = "NULL";
+const char* const UnityStrSpacer = ". ";
+const char* const UnityStrExpected = " Expected ";
+const char* const UnityStrWas = " Was ";
+const char* const UnityStrElement = " Element ";
+const char* const UnityStrMemory = " Memory Mismatch";
+const char* const UnityStrDelta = " Values Not Within Delta ";
+const char* const UnityStrPointless =
+    " You Asked Me To Compare Nothing, Which Was Pointless.";
+const char* const UnityStrNullPointerForExpected =
+    " Expected pointer to be NULL";
+const char* const UnityStrNullPointerForActual = " Actual pointer was NULL";
+
+/* The single place where a character leaves the program. */
+static void UnityPutChar(char c) { (void)putchar((unsigned char)c); }
+
+/* Prints a literal text that needs no escapes. */
+static void UnityPutText(const char* text) {
+  while (*text != '\0') UnityPutChar(*text++);
+}
+
+void UnityPrint(const char* text) {
+  if (text == NULL) return;
+  for (const unsigned char* p = (const unsigned char*)text; *p != 0; ++p) {
+    if (*p >= 0x20 && *p <= 0x7E) {
+      UnityPutChar((char)*p);
+    } else if (*p == 0x0D) {
+      UnityPutChar('\\');
+      UnityPutChar('r');
+    } else if (*p == 0x0A) {
+      UnityPutChar('\\');
+      UnityPutChar('n');
+    } else {
+      UnityPutChar('\\');
+      UnityPrintNumberHex(*p, 2);
+    }
+  }
+}
+
+void UnityPrintNumberUnsigned(uint32_t value) {
+  /* Largest power of ten not above value: digits come out most
+     significant first without a digit buffer. */
+  uint32_t divisor = 1;
+  while (value / divisor > 9) divisor *= 10;
+  do {
+    UnityPutChar((char)('0' + (value / divisor) % 10));
+    divisor /= 10;
+  } while (divisor != 0);
+}
+
+void UnityPrintNumber(int32_t value) {
+  uint32_t magnitude = (uint32_t)value;
+  if (value < 0) {
+    UnityPutChar('-');
+    magnitude = 0u - magnitude; /* exact for -2147483648 too */
+  }
+  UnityPrintNumberUnsigned(magnitude);
+}
+
+void UnityPrintNumberHex(uint32_t value, int8_t digits) {
+  UnityPutChar('0');
+  UnityPutChar('x');
+  for (int k = digits - 1; k >= 0; --k) {
+    /* A digit above bit 31 is 0; shifting by 32 or more is undefined. */
+    const unsigned nibble = k < 8 ? (value >> (4 * k)) & 0xFu : 0u;
+    UnityPutChar((char)(nibble < 10 ? '0' + nibble : 'A' + nibble - 10));
+  }
+}
+
+void UnityPrintNumberByStyle(int32_t value, UnityNumberStyle style) {
+  if (style & 0x10) {
+    UnityPrintNumber(value);
+  } else if (style & 0x20) {
+    UnityPrintNumberUnsigned((uint32_t)value);
+  } else {
+    UnityPrintNumberHex((uint32_t)value, (int8_t)(2 * (style & 0x0F)));
+  }
+}
+
+void UnityPrintMask(uint32_t mask, uint32_t value) {
+  for (uint32_t bit = 0x80000000u; bit != 0; bit >>= 1) {
+    if ((mask & bit) == 0) {
+      UnityPutChar('X');
+    } else {
+      UnityPutChar((value & bit) ? '1' : '0');
+    }
+  }
+}
+
+void UnityTestResultsBegin(const char* file, UnityLine line) {
+  UnityPrint(file);
+  UnityPutChar(':');
+  UnityPrintNumber(line);
+  UnityPutChar(':');
+  UnityPrint(Unity.TestName);
+  UnityPutChar(':');
+}
+
+void UnityTestResultsFailBegin(UnityLine line) {
+  UnityTestResultsBegin(Unity.SourceFile, line);
+  UnityPutText("FAIL:");
+}
+
+void UnityAddMsgIfSpecified(const char* msg) {
+  if (msg == NULL) return;
+  UnityPrint(UnityStrSpacer);
+  UnityPrint(msg);
+}
+
+/* Marks the test and leaves it: the flag, the newline, the jump. */
+[[noreturn]] static void UnityAbort(uint16_t* flag) {
+  *flag = 1;
+  UnityPutChar('\n');
+  longjmp(Unity.AbortPoint, 1);
+}
+
+/* The common end of every failing check. */
+[[noreturn]] static void UnityFailAndAbort(const char* msg) {
+  UnityAddMsgIfSpecified(msg);
+  UnityAbort(&Unity.TestFailed);
+}
+
+static int UnityGuard(void) {
+  return Unity.TestFailed != 0 || Unity.TestIgnored != 0;
+}
+
+[[noreturn]] static void UnityFailNumbers(int32_t expected, int32_t actual,
+                                          const char* msg, UnityLine line,
+                                          UnityNumberStyle style) {
+  UnityTestResultsFailBegin(line);
+  UnityPrint(UnityStrExpected);
+  UnityPrintNumberByStyle(expected, style);
+  UnityPrint(UnityStrWas);
+  UnityPrintNumberByStyle(actual, style);
+  UnityFailAndAbort(msg);
+}
+
+void UnityAssertEqualNumber(int32_t expected, int32_t actual, const char* msg,
+                            UnityLine line, UnityNumberStyle style) {
+  /* Equal values return whether or not the guard holds, so the cheap
+     comparison comes first. */
+  if (expected == actual || UnityGuard()) return;
+  UnityFailNumbers(expected, actual, msg, line, style);
+}
+
+void UnityFail(const char* msg, UnityLine line) {
+  if (UnityGuard()) return;
+  UnityTestResultsBegin(Unity.SourceFile, line);
+  UnityPutText("FAIL");
+  if (msg != NULL) {
+    UnityPutChar(':');
+    if (msg[0] != ' ') UnityPutChar(' ');
+    UnityPrint(msg);
+  }
+  UnityAbort(&Unity.TestFailed);
+}
+
+void UnityIgnore(const char* msg, UnityLine line) {
+  if (UnityGuard()) return;
+  UnityTestResultsBegin(Unity.SourceFile, line);
+  UnityPutText("IGNORE");
+  if (msg != NULL) {
+    UnityPutChar(':');
+    UnityPutChar(' ');
+    UnityPrint(msg);
+  }
+  UnityAbort(&Unity.TestIgnored);
+}
+
+void UnityConcludeTest(void) {
+  if (Unity.TestIgnored) {
+    ++Unity.IgnoreCount;
+  } else if (Unity.TestFailed) {
+    ++Unity.FailureCount;
+  } else {
+    UnityTestResultsBegin(Unity.SourceFile, (UnityLine)Unity.TestLine);
+    UnityPutText("PASS\n");
+  }
+  Unity.TestFailed = 0;
+  Unity.TestIgnored = 0;
+}
+
+void UnityDefaultTestRun(void (*func)(void), const char* name, int32_t line) {
+  Unity.TestName = name;
+  Unity.TestLine = line;
+  ++Unity.TestCount;
+  if (setjmp(Unity.AbortPoint) == 0) {
+    setUp();
+    func();
+  }
+  if (setjmp(Unity.AbortPoint) == 0 && Unity.TestIgnored == 0) {
+    tearDown();
+  }
+  UnityConcludeTest();
+}
+
+void UnityBegin(void) { Unity.TestCount = 0; }
+
+int UnityEnd(void) {
+  UnityPutText("-----------------------\n");
+  UnityPrintNumber(Unity.TestCount);
+  UnityPutText(" Tests ");
+  UnityPrintNumber(Unity.FailureCount);
+  UnityPutText(" Failures ");
+  UnityPrintNumber(Unity.IgnoreCount);
+  UnityPutText(" Ignored\n");
+  UnityPutText(Unity.FailureCount == 0 ? "OK\n" : "FAIL\n");
+  return Unity.FailureCount;
+}
+
+/* ---- Scalar checks ---- */
+
+void UnityAssertBits(uint32_t mask, uint32_t expected, uint32_t actual,
+                     const char* msg, UnityLine line) {
+  if (UnityGuard() || ((expected ^ actual) & mask) == 0) return;
+  UnityTestResultsFailBegin(line);
+  UnityPrint(UnityStrExpected);
+  UnityPrintMask(mask, expected);
+  UnityPrint(UnityStrWas);
+  UnityPrintMask(mask, actual);
+  UnityFailAndAbort(msg);
+}
+
+void UnityAssertNumbersWithin(int32_t delta, int32_t expected, int32_t actual,
+                              const char* msg, UnityLine line,
+                              UnityNumberStyle style) {
+  if (UnityGuard()) return;
+  int within;
+  if (style & 0x10) {
+    /* The unsigned difference of the larger and the smaller is exact: the
+       signed distance reaches 2^32 - 1 but never more. */
+    const uint32_t distance = expected > actual
+                                  ? (uint32_t)expected - (uint32_t)actual
+                                  : (uint32_t)actual - (uint32_t)expected;
+    within = delta >= 0 && distance <= (uint32_t)delta;
+  } else {
+    const uint32_t e = (uint32_t)expected, a = (uint32_t)actual;
+    within = (e > a ? e - a : a - e) <= (uint32_t)delta;
+  }
+  if (within) return;
+  UnityTestResultsFailBegin(line);
+  UnityPrint(UnityStrDelta);
+  UnityPrintNumberByStyle(delta, style);
+  UnityPrint(UnityStrExpected);
+  UnityPrintNumberByStyle(expected, style);
+  UnityPrint(UnityStrWas);
+  UnityPrintNumberByStyle(actual, style);
+  UnityFailAndAbort(msg);
+}
+
+/* Rounds to single precision where the compiler evaluates float
+   expressions wider (x87); elsewhere it is the identity. */
+static float UnityRound(float x) {
+#if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD != 0
+  volatile float rounded = x;
+  return rounded;
+#else
+  return x;
+#endif
+}
+
+static float UnityAbs(float x) { return x < 0.0f ? 0.0f - x : x; }
+
+void UnityAssertFloatsWithin(float delta, float expected, float actual,
+                             const char* msg, UnityLine line) {
+  if (UnityGuard()) return;
+  const float difference = UnityAbs(UnityRound(actual - expected));
+  /* Ordered comparison: false when either side is NaN. */
+  if (!(difference > UnityAbs(delta))) return;
+  UnityTestResultsFailBegin(line);
+  UnityPrint(UnityStrDelta);
+  UnityFailAndAbort(msg);
+}
+
+/* Two texts are equal when both are null, or both have the same bytes up
+   to and including the terminator. */
+static int UnityStringsEqual(const char* expected, const char* actual) {
+  if (expected == NULL || actual == NULL) return expected == actual;
+  for (uint32_t i = 0;; ++i) {
+    if (expected[i] != actual[i]) return 0;
+    if (expected[i] == '\0') return 1;
+  }
+}
+
+static void UnityPrintQuoted(const char* text) {
+  if (text == NULL) {
+    UnityPrint(UnityStrNull);
+    return;
+  }
+  UnityPutChar('\'');
+  UnityPrint(text);
+  UnityPutChar('\'');
+}
+
+void UnityPrintExpectedAndActualStrings(const char* expected,
+                                        const char* actual) {
+  UnityPrint(UnityStrExpected);
+  UnityPrintQuoted(expected);
+  UnityPrint(UnityStrWas);
+  UnityPrintQuoted(actual);
+}
+
+void UnityAssertEqualString(const char* expected, const char* actual,
+                            const char* msg, UnityLine line) {
+  if (UnityGuard() || UnityStringsEqual(expected, actual)) return;
+  UnityTestResultsFailBegin(line);
+  UnityPrintExpectedAndActualStrings(expected, actual);
+  UnityFailAndAbort(msg);
+}
+
+/* ---- Array and memory checks ---- */
+
+int UnityCheckArraysForNull(const void* expected, const void* actual,
+                            UnityLine line, const char* msg) {
+  if (expected == NULL && actual == NULL) return 1;
+  if (expected != NULL && actual != NULL) return 0;
+  UnityTestResultsFailBegin(line);
+  UnityPrint(expected == NULL ? UnityStrNullPointerForExpected
+                              : UnityStrNullPointerForActual);
+  UnityFailAndAbort(msg);
+}
+
+/* The frame's steps before the walk: the guard, the refusal of an empty
+   comparison, the pointer check. Returns 1 when the elements are to be
+   compared. */
+static int UnityArraysToCompare(const void* expected, const void* actual,
+                                int empty, const char* msg, UnityLine line) {
+  if (UnityGuard()) return 0;
+  if (empty) {
+    UnityTestResultsFailBegin(line);
+    UnityPrint(UnityStrPointless);
+    UnityFailAndAbort(msg);
+  }
+  return UnityCheckArraysForNull(expected, actual, line, msg) == 0;
+}
+
+static void UnityPrintElement(uint32_t index) {
+  UnityPrint(UnityStrElement);
+  UnityPrintNumberByStyle((int32_t)index, UnityStyleIndex);
+}
+
+/* Reads one element of width bytes without unaligned access and widens it
+   to 32 bits, with its sign under the signed narrow styles. */
+static int32_t UnityReadElement(const unsigned char* at, uint32_t width,
+                                UnityNumberStyle style) {
+  if (width == 1) {
+    return style == UnityStyleSigned8 ? (int32_t)(int8_t)at[0]
+                                      : (int32_t)at[0];
+  }
+  if (width == 2) {
+    uint16_t v;
+    memcpy(&v, at, sizeof v);
+    return style == UnityStyleSigned16 ? (int32_t)(int16_t)v : (int32_t)v;
+  }
+  uint32_t v;
+  memcpy(&v, at, sizeof v);
+  return (int32_t)v;
+}
+
+static uint32_t UnityElementWidth(UnityNumberStyle style) {
+  switch (style) {
+    case UnityStyleSigned8:
+    case UnityStyleUnsigned8:
+    case UnityStyleHex8:
+      return 1;
+    case UnityStyleSigned16:
+    case UnityStyleUnsigned16:
+    case UnityStyleHex16:
+      return 2;
+    default:
+      return 4;
+  }
+}
+
+void UnityAssertEqualIntArray(const void* expected, const void* actual,
+                              uint32_t count, const char* msg, UnityLine line,
+                              UnityNumberStyle style) {
+  if (!UnityArraysToCompare(expected, actual, count == 0, msg, line)) return;
+  const uint32_t width = UnityElementWidth(style);
+  const unsigned char* e = (const unsigned char*)expected;
+  const unsigned char* a = (const unsigned char*)actual;
+  for (uint32_t i = 0; i < count; ++i, e += width, a += width) {
+    /* Equal bytes at the width mean equal elements, whatever the sign. */
+    if (memcmp(e, a, width) == 0) continue;
+    UnityTestResultsFailBegin(line);
+    UnityPrintElement(i);
+    UnityPrint(UnityStrExpected);
+    UnityPrintNumberByStyle(UnityReadElement(e, width, style), style);
+    UnityPrint(UnityStrWas);
+    UnityPrintNumberByStyle(UnityReadElement(a, width, style), style);
+    UnityFailAndAbort(msg);
+  }
+}
+
+void UnityAssertEqualFloatArray(const float* expected, const float* actual,
+                                uint32_t count, const char* msg,
+                                UnityLine line) {
+  if (!UnityArraysToCompare(expected, actual, count == 0, msg, line)) return;
+  /* The float nearest 0.00001, bit pattern 0x3727C5AC. */
+  const float precision = 0.00001f;
+  for (uint32_t i = 0; i < count; ++i) {
+    const float difference = UnityAbs(UnityRound(expected[i] - actual[i]));
+    const float tolerance = UnityAbs(UnityRound(expected[i] * precision));
+    if (!(difference > tolerance)) continue;
+    UnityTestResultsFailBegin(line);
+    UnityPrintElement(i);
+    UnityPrint(UnityStrDelta);
+    UnityFailAndAbort(msg);
+  }
+}
+
+void UnityAssertEqualStringArray(const char* const* expected,
+                                 const char* const* actual, uint32_t count,
+                                 const char* msg, UnityLine line) {
+  if (!UnityArraysToCompare(expected, actual, count == 0, msg, line)) return;
+  for (uint32_t i = 0; i < count; ++i) {
+    if (UnityStringsEqual(expected[i], actual[i])) continue;
+    UnityTestResultsFailBegin(line);
+    if (count > 1) UnityPrintElement(i);
+    UnityPrintExpectedAndActualStrings(expected[i], actual[i]);
+    UnityFailAndAbort(msg);
+  }
+}
+
+void UnityAssertEqualMemory(const void* expected, const void* actual,
+                            uint32_t length, uint32_t count, const char* msg,
+                            UnityLine line) {
+  if (!UnityArraysToCompare(expected, actual, count == 0 || length == 0, msg,
+                            line)) {
+    return;
+  }
+  const unsigned char* e = (const unsigned char*)expected;
+  const unsigned char* a = (const unsigned char*)actual;
+  for (uint32_t i = 0; i < count; ++i, e += length, a += length) {
+    if (memcmp(e, a, length) == 0) continue;
+    UnityTestResultsFailBegin(line);
+    if (count > 1) UnityPrintElement(i);
+    UnityPrint(UnityStrMemory);
+    UnityFailAndAbort(msg);
+  }
+}

@@ -1,0 +1,198 @@
+/* The test framework: run state, output, result lines, checks and the
+   protected running of a test. No heap, no buffer: every character goes
+   straight to standard output. A failing check leaves the test through a
+   longjmp to Unity.AbortPoint, so code between the save and the check must
+   hold nothing that needs releasing. */
+#ifndef UNITY_H
+#define UNITY_H
+
+#include <setjmp.h>
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* A source line; a line above 65535 is taken modulo 65536. */
+typedef uint16_t UnityLine;
+
+/* A count of tests; adding 1 to 65535 gives 0. */
+typedef uint16_t UnityCounter;
+
+/* Operand width in the low four bits (1, 2 or 4 bytes) and one kind bit:
+   0x10 signed decimal, 0x20 unsigned decimal, neither hexadecimal. */
+typedef uint8_t UnityNumberStyle;
+
+enum {
+  UnityStyleSigned8 = 0x11,
+  UnityStyleSigned16 = 0x12,
+  UnityStyleSigned32 = 0x14,
+  UnityStyleUnsigned8 = 0x21,
+  UnityStyleUnsigned16 = 0x22,
+  UnityStyleUnsigned32 = 0x24,
+  UnityStyleHex8 = 0x41,
+  UnityStyleHex16 = 0x42,
+  UnityStyleHex32 = 0x44,
+  UnityStyleIndex = 0xA4 /* element numbers: unsigned decimal */
+};
+
+typedef struct UnityState {
+  const char* SourceFile; /* first field of every result line */
+  const char* TestName;
+  int32_t TestLine; /* readers use its low 16 bits */
+  UnityCounter TestCount;
+  UnityCounter FailureCount;
+  UnityCounter IgnoreCount;
+  uint16_t TestFailed;  /* 0 or 1 */
+  uint16_t TestIgnored; /* 0 or 1 */
+  jmp_buf AbortPoint;   /* where a failing check resumes the run */
+} UnityState;
+
+/* The one run state record; all zero at program start. */
+extern UnityState Unity;
+
+extern const char* const UnityStrNull;                   /* "NULL" */
+extern const char* const UnityStrSpacer;                 /* ". " */
+extern const char* const UnityStrExpected;               /* " Expected " */
+extern const char* const UnityStrWas;                    /* " Was " */
+extern const char* const UnityStrElement;                /* " Element " */
+extern const char* const UnityStrMemory;                 /* " Memory Mismatch" */
+extern const char* const UnityStrDelta;                  /* " Values Not Within Delta " */
+extern const char* const UnityStrPointless;              /* " You Asked Me To Compare Nothing, Which Was Pointless." */
+extern const char* const UnityStrNullPointerForExpected; /* " Expected pointer to be NULL" */
+extern const char* const UnityStrNullPointerForActual;   /* " Actual pointer was NULL" */
+
+/* ---- Output primitives: one putchar per character, results ignored. ---- */
+
+/* Prints text; 0x20..0x7E as themselves, CR as \r, LF as \n, every other
+   byte as a backslash and 0x with two hex digits. Null prints nothing. */
+void UnityPrint(const char* text);
+
+/* Signed decimal, no padding; -2147483648 prints in full. */
+void UnityPrintNumber(int32_t value);
+
+/* Unsigned decimal, no padding. */
+void UnityPrintNumberUnsigned(uint32_t value);
+
+/* "0x" and digits upper-case hex digits, least significant last. Digits
+   above the value's 32 bits print as 0; a count of 0 or less prints "0x". */
+void UnityPrintNumberHex(uint32_t value, int8_t digits);
+
+/* Signed decimal when bit 0x10 is set, else unsigned decimal when bit 0x20
+   is set, else hex with two digits per byte of the style's width. Decimal
+   prints the whole 32-bit value: widening is the caller's matter. */
+void UnityPrintNumberByStyle(int32_t value, UnityNumberStyle style);
+
+/* 32 characters from bit 31 down: X where mask is 0, else value's bit. */
+void UnityPrintMask(uint32_t mask, uint32_t value);
+
+/* ---- Result lines and run control. ---- */
+
+/* Prints "file:line:name:" with the current test's name. */
+void UnityTestResultsBegin(const char* file, UnityLine line);
+
+/* UnityTestResultsBegin with Unity.SourceFile, then "FAIL:". */
+void UnityTestResultsFailBegin(UnityLine line);
+
+/* Prints ". " and msg when msg is not null. */
+void UnityAddMsgIfSpecified(const char* msg);
+
+/* Fails the test when the two 32-bit values differ, printing both in
+   style; returns only on equality or when the test already failed or is
+   ignored (the guard). */
+void UnityAssertEqualNumber(int32_t expected, int32_t actual, const char* msg,
+                            UnityLine line, UnityNumberStyle style);
+
+/* Prints "FAIL", or "FAIL: msg" (no added blank before a message that
+   begins with one), marks the test failed and jumps; guarded. */
+void UnityFail(const char* msg, UnityLine line);
+
+/* Prints "IGNORE", or "IGNORE: msg", marks the test ignored and jumps;
+   guarded. */
+void UnityIgnore(const char* msg, UnityLine line);
+
+/* Counts an ignored or failed test, or prints the PASS line; then clears
+   both flags. */
+void UnityConcludeTest(void);
+
+/* Runs one test: name and line stored, count taken, setUp and func under
+   one protection point, tearDown (unless ignored) under a second, then
+   UnityConcludeTest. */
+void UnityDefaultTestRun(void (*func)(void), const char* name, int32_t line);
+
+/* Restarts the test count; nothing else. */
+void UnityBegin(void);
+
+/* Prints the three-line summary and returns the failure count. */
+int UnityEnd(void);
+
+/* Fixtures that the program linking the framework defines. */
+void setUp(void);
+void tearDown(void);
+
+/* ---- Scalar checks. Each is guarded and, on failure, prints one FAIL
+   line and jumps to Unity.AbortPoint. ---- */
+
+/* Fails when a bit that is 1 in mask differs between the two words. */
+void UnityAssertBits(uint32_t mask, uint32_t expected, uint32_t actual,
+                     const char* msg, UnityLine line);
+
+/* Fails when the exact distance between expected and actual exceeds delta,
+   all three read as signed under bit 0x10 of style, else unsigned. A
+   negative signed delta fails every pair. */
+void UnityAssertNumbersWithin(int32_t delta, int32_t expected, int32_t actual,
+                              const char* msg, UnityLine line,
+                              UnityNumberStyle style);
+
+/* Fails when |actual - expected| > |delta| in single precision; a NaN on
+   either side never fails. Prints no values. */
+void UnityAssertFloatsWithin(float delta, float expected, float actual,
+                             const char* msg, UnityLine line);
+
+/* Fails unless both texts are null, or both are non-null with the same
+   length and bytes. */
+void UnityAssertEqualString(const char* expected, const char* actual,
+                            const char* msg, UnityLine line);
+
+/* Prints " Expected 'e' Was 'a'", a null text as NULL without quotes. */
+void UnityPrintExpectedAndActualStrings(const char* expected,
+                                        const char* actual);
+
+/* ---- Array and memory checks. Count 0 (or memory length 0) fails as
+   pointless before the pointers are looked at; two null arrays pass
+   without a read; only the first differing element is reported. ---- */
+
+/* Returns 1 when both are null, 0 when neither is; fails the test when
+   exactly one is null. Not guarded. */
+int UnityCheckArraysForNull(const void* expected, const void* actual,
+                            UnityLine line, const char* msg);
+
+/* Elements of 1, 2 or 4 bytes as the style gives (1 for 0x11/0x21/0x41,
+   2 for 0x12/0x22/0x42, 4 for every other code); the arrays may be
+   unaligned. */
+void UnityAssertEqualIntArray(const void* expected, const void* actual,
+                              uint32_t count, const char* msg, UnityLine line,
+                              UnityNumberStyle style);
+
+/* Each pair within 0.00001 of the expected element, relatively. */
+void UnityAssertEqualFloatArray(const float* expected, const float* actual,
+                                uint32_t count, const char* msg,
+                                UnityLine line);
+
+/* Texts compared as UnityAssertEqualString does; the element number is
+   printed only when count is above 1. */
+void UnityAssertEqualStringArray(const char* const* expected,
+                                 const char* const* actual, uint32_t count,
+                                 const char* msg, UnityLine line);
+
+/* count elements of length bytes each, compared byte for byte; the
+   element number is printed only when count is above 1. */
+void UnityAssertEqualMemory(const void* expected, const void* actual,
+                            uint32_t length, uint32_t count, const char* msg,
+                            UnityLine line);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* UNITY_H */

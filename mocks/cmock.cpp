@@ -1,0 +1,91 @@
+#include "cmock.h"
+
+#include <stddef.h>
+#include <string.h>
+
+int32_t GlobalExpectCount;
+int32_t GlobalVerifyOrder;
+void* GlobalOrderError;
+
+/* The capacity, fixed at build time; every request is measured against it. */
+static const uint32_t CMock_Guts_BufferSize = 32768u;
+/* 4-aligned so that every link word and payload is. */
+alignas(4) static unsigned char CMock_Guts_Buffer[CMock_Guts_BufferSize];
+/* Byte offset of the first byte not handed out; always a multiple of 4. */
+static uint32_t CMock_Guts_FreePtr;
+
+/* Size of the link word ahead of every payload. */
+static const uint32_t CMock_Guts_LinkSize = 4u;
+
+/* Offset of p from the buffer's start when p lies in the filled part at
+   or above the first payload (below it there is no link word); otherwise 0.
+   Integer compares, since p may point anywhere. */
+static uint32_t CMock_Guts_OffsetOf(const void* p) {
+  const uintptr_t offset = (uintptr_t)p - (uintptr_t)CMock_Guts_Buffer;
+  return offset >= CMock_Guts_LinkSize && offset < CMock_Guts_FreePtr
+             ? (uint32_t)offset
+             : 0u;
+}
+
+/* Link words are read and written bytewise: a damaged or misaligned
+   pointer must not turn into an unaligned access. */
+static uint32_t CMock_Guts_LinkAt(uint32_t offset) {
+  uint32_t link;
+  memcpy(&link, CMock_Guts_Buffer + offset - CMock_Guts_LinkSize, sizeof link);
+  return link;
+}
+
+static void CMock_Guts_SetLinkAt(uint32_t offset, uint32_t link) {
+  memcpy(CMock_Guts_Buffer + offset - CMock_Guts_LinkSize, &link, sizeof link);
+}
+
+void* CMock_Guts_MemNew(uint32_t size) {
+  const uint32_t free = CMock_Guts_BufferSize - CMock_Guts_FreePtr;
+  /* Checked before rounding, so that no size can wrap the sum below. */
+  if (size == 0 || size > free) return NULL;
+  const uint32_t need = (size + CMock_Guts_LinkSize + 3u) & ~3u;
+  if (need > free) return NULL;
+  const uint32_t payload = CMock_Guts_FreePtr + CMock_Guts_LinkSize;
+  CMock_Guts_SetLinkAt(payload, 0u);
+  CMock_Guts_FreePtr += need;
+  return CMock_Guts_Buffer + payload;
+}
+
+void* CMock_Guts_MemChain(void* root, void* obj) {
+  if (root == NULL) return obj;
+  uint32_t at = CMock_Guts_OffsetOf(root);
+  /* Below the buffer (null included) the difference wraps past the mark. */
+  const uintptr_t objOffset = (uintptr_t)obj - (uintptr_t)CMock_Guts_Buffer;
+  if (at == 0 || objOffset >= CMock_Guts_FreePtr) return NULL;
+  /* No acyclic chain has more steps than the fill mark has bytes, so a
+     chain made cyclic by misuse ends the walk with a refusal. */
+  uint32_t steps = CMock_Guts_FreePtr;
+  for (uint32_t link = CMock_Guts_LinkAt(at); link != 0;
+       link = CMock_Guts_LinkAt(at)) {
+    /* One compare for both a link below the first payload and a link at
+       or past the fill mark. */
+    if (link - CMock_Guts_LinkSize >= CMock_Guts_FreePtr - CMock_Guts_LinkSize ||
+        --steps == 0) {
+      return NULL;
+    }
+    at = link;
+  }
+  CMock_Guts_SetLinkAt(at, (uint32_t)objOffset);
+  return root;
+}
+
+void* CMock_Guts_MemNext(void* obj) {
+  const uint32_t at = CMock_Guts_OffsetOf(obj);
+  if (at == 0) return NULL;
+  const uint32_t link = CMock_Guts_LinkAt(at);
+  return link >= 2u && link < CMock_Guts_FreePtr ? CMock_Guts_Buffer + link
+                                                 : NULL;
+}
+
+uint32_t CMock_Guts_MemBytesFree(void) {
+  return CMock_Guts_BufferSize - CMock_Guts_FreePtr;
+}
+
+uint32_t CMock_Guts_MemBytesUsed(void) { return CMock_Guts_FreePtr; }
+
+void CMock_Guts_MemFreeAll(void) { CMock_Guts_FreePtr = 0; }

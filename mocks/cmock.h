@@ -1,0 +1,51 @@
+/* The expectation arena: one fixed buffer handing out blocks, each with a
+   link word ahead of its payload, linked into chains and emptied as a
+   whole. No heap; exhaustion and misuse answer null and print nothing.
+   Also the order globals that every mock module and the runner share. */
+#ifndef CMOCK_H
+#define CMOCK_H
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Expectations recorded in the current test; the n-th is numbered n. */
+extern int32_t GlobalExpectCount;
+/* Mocked calls in the current test that found a pending expectation. */
+extern int32_t GlobalVerifyOrder;
+/* A heap block noting an ordering error; nothing sets it, every verify
+   step reports it and every destroy step releases it. */
+extern void* GlobalOrderError;
+
+/* Reserves size payload bytes, rounded with the link word up to a
+   multiple of 4; returns the 4-aligned block pointer. Returns null and
+   changes nothing for size 0 or a block that does not fit. */
+void* CMock_Guts_MemNew(uint32_t size);
+
+/* Appends obj to the chain headed by root and returns the head: obj when
+   root is null (obj is not looked at), otherwise root. Returns null and
+   writes nothing when root or obj lies outside the filled part, or the
+   chain from root holds a damaged or stale link. */
+void* CMock_Guts_MemChain(void* root, void* obj);
+
+/* Returns the block after obj on its chain, or null for the last block,
+   for null and for any pointer outside the filled part (so every pointer
+   held over a reset). */
+void* CMock_Guts_MemNext(void* obj);
+
+/* Capacity less fill mark. */
+uint32_t CMock_Guts_MemBytesFree(void);
+
+/* The fill mark: bytes handed out since the last reset. */
+uint32_t CMock_Guts_MemBytesUsed(void);
+
+/* Empties the arena; every block pointer and head held is void after. */
+void CMock_Guts_MemFreeAll(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* CMOCK_H */
