@@ -382,16 +382,22 @@ void CallLedOffFirst(void) {
   Led_off();
 }
 
+void CallLedOnFirst(void) {
+  Led_off_CMockExpect(30);
+  Led_on_CMockExpect(31);
+  Led_on();
+}
+
 TEST_F(Mocks, FailedCallHasConsumedItsRecordAndCountedItsPosition) {
-  const Outcome r = RunProtected(CallLedOffFirst);
-  EXPECT_EQ("f:31:t:FAIL: Function 'Led_off' called earlier than expected.\n",
+  const Outcome r = RunProtected(CallLedOnFirst);
+  EXPECT_EQ("f:31:t:FAIL: Function 'Led_on' called earlier than expected.\n",
             r.out);
   EXPECT_EQ(2, GlobalExpectCount);
   EXPECT_EQ(1, GlobalVerifyOrder);
-  // Out of the guard again: Led_off's queue is empty, Led_on's is not.
+  // Out of the guard again: Led_on's queue, checked first, is empty.
   Unity.TestFailed = 0;
   const Outcome v = RunProtected(VerifyBoth);
-  EXPECT_EQ("f:22:t:FAIL: Function 'Led_on' called less times than expected.\n",
+  EXPECT_EQ("f:22:t:FAIL: Function 'Led_off' called less times than expected.\n",
             v.out);
 }
 
