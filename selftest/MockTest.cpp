@@ -54,6 +54,7 @@ void VerifyBoth(void) {
 
 // One mocked function: its name, a call and an expectation that matches.
 struct Fn {
+  const char* name;
   void (*call)(void);
   void (*expect)(UnityLine line);
 };
@@ -66,9 +67,11 @@ void ExpectWait(UnityLine line) { Timer_wait_CMockExpect(line, 500); }
 
 enum FnId { LedInit, LedOn, LedOff, TimerInit, TimerWait };
 const Fn kFns[] = {
-    {Led_init, ExpectLedInit},     {Led_on, ExpectLedOn},
-    {Led_off, ExpectLedOff},       {Timer_init, ExpectTimerInit},
-    {WaitCall, ExpectWait},
+    {"Led_init", Led_init, ExpectLedInit},
+    {"Led_on", Led_on, ExpectLedOn},
+    {"Led_off", Led_off, ExpectLedOff},
+    {"Timer_init", Timer_init, ExpectTimerInit},
+    {"Timer_wait", WaitCall, ExpectWait},
 };
 
 enum Kind { More, Earlier, Later, Less, OutOfMemory, OrderError };
@@ -173,6 +176,105 @@ TEST_F(Mocks, ReportsTakeTheLow16BitsOfTheTestLine) {
   const Outcome r = RunProtected(ReportScenario);
   EXPECT_EQ("f:22:t:FAIL: Function 'Led_init' called more times than expected.\n",
             r.out);
+}
+
+// ---- Every queue on its own ------------------------------------------
+
+const Fn* g_fn;
+const Fn* g_other;
+
+// Two records of one function around one of another: numbers 1, 2, 3.
+void RecordTwiceAroundOther(void) {
+  g_fn->expect(30);
+  g_other->expect(31);
+  g_fn->expect(32);
+}
+
+void CallInRecordedOrder(void) {
+  RecordTwiceAroundOther();
+  g_fn->call();
+  g_other->call();
+  g_fn->call();
+  VerifyBoth();
+  g_ranOn = 1;
+}
+
+void CallTwiceThenOther(void) {
+  RecordTwiceAroundOther();
+  g_fn->call();
+  g_fn->call();  // takes number 3 at position 2
+  g_ranOn = 1;
+}
+
+void CallOnceThenVerify(void) {
+  RecordTwiceAroundOther();
+  g_fn->call();
+  g_other->call();
+  VerifyBoth();  // the record of line 32 is left
+  g_ranOn = 1;
+}
+
+TEST_F(Mocks, EveryQueueIsFirstInFirstOut) {
+  for (size_t i = 0; i < 5; ++i) {
+    g_fn = &kFns[i];
+    g_other = &kFns[(i + 1) % 5];
+    const std::string name = g_fn->name;
+
+    StartTest();
+    g_ranOn = 0;
+    Outcome r = RunProtected(CallInRecordedOrder);
+    EXPECT_FALSE(r.jumped) << name;
+    EXPECT_EQ("", r.out) << name;
+    EXPECT_EQ(1, g_ranOn) << name;
+
+    StartTest();
+    g_ranOn = 0;
+    r = RunProtected(CallTwiceThenOther);
+    EXPECT_EQ(0, g_ranOn) << name;
+    EXPECT_EQ("f:32:t:FAIL: Function '" + name +
+                  "' called earlier than expected.\n",
+              r.out);
+
+    StartTest();
+    g_ranOn = 0;
+    r = RunProtected(CallOnceThenVerify);
+    EXPECT_EQ(0, g_ranOn) << name;
+    EXPECT_EQ("f:22:t:FAIL: Function '" + name +
+                  "' called less times than expected.\n",
+              r.out);
+  }
+}
+
+void ExpectEachUnderTheGuard(void) {
+  g_fn->expect(30);
+  FillArena();
+  Unity.TestFailed = 1;
+  g_fn->expect(41);  // does not fit; the report is silent
+  g_ranOn = 1;
+}
+
+void CallTwice(void) {
+  g_fn->call();
+  g_fn->call();
+}
+
+TEST_F(Mocks, ExpectationThatDoesNotFitInAFailedTestLeavesItsQueue) {
+  for (const Fn& fn : kFns) {
+    StartTest();
+    g_fn = &fn;
+    g_ranOn = 0;
+    const Outcome r = RunProtected(ExpectEachUnderTheGuard);
+    EXPECT_FALSE(r.jumped) << fn.name;
+    EXPECT_EQ("", r.out) << fn.name;
+    EXPECT_EQ(1, g_ranOn) << fn.name;
+    EXPECT_EQ(1, GlobalExpectCount) << fn.name;
+    EXPECT_EQ(4u, CMock_Guts_MemBytesFree()) << fn.name;
+    // The queue still holds the first record alone.
+    Unity.TestFailed = 0;
+    EXPECT_EQ(std::string("f:22:t:FAIL: Function '") + fn.name +
+                  "' called more times than expected.\n",
+              RunProtected(CallTwice).out);
+  }
 }
 
 // ---- Scripts of expectations and calls ------------------------------
