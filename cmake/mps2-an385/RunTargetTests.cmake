@@ -2,7 +2,7 @@
 # into BINARY_DIR, builds it and runs its tests under QEMU. When the cross
 # compiler, newlib or QEMU is missing it says so and what to install, and
 # CTest counts the test as skipped.
-foreach(var SOURCE_DIR BINARY_DIR)
+foreach(var SOURCE_DIR BINARY_DIR GENERATOR)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "RunTargetTests: ${var} is not set")
   endif()
@@ -25,7 +25,12 @@ function(run)
   endif()
 endfunction()
 
-set(configure_options)
+# The host build's generator, which is known to be there; flags from the
+# environment are meant for the host compiler, not the cross one.
+set(configure_options -G ${GENERATOR})
+foreach(var CFLAGS CXXFLAGS LDFLAGS CPPFLAGS)
+  unset(ENV{${var}})
+endforeach()
 if(DEFINED WARNING_AS_ERROR)
   list(APPEND configure_options -DCMAKE_COMPILE_WARNING_AS_ERROR=${WARNING_AS_ERROR})
 endif()
