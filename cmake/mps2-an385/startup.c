@@ -34,7 +34,8 @@ static uint32_t BoardSemihost(uint32_t op, const void* arg) {
   return r0;
 }
 
-/* The report is built here, not on the stack: the stack may be what broke. */
+/* The report, gathered for one console write; file scope keeps the
+   handler's stack use small. */
 static char BoardFaultText[160];
 static uint32_t BoardFaultLength;
 
@@ -105,7 +106,7 @@ __attribute__((noreturn, used)) void BoardFaultReport(const uint32_t* frame,
 
 /* Every exception but reset: finds the frame on the stack that was in use
    (bit 2 of the exception return value) and hands it on. Naked, so that
-   it pushes nothing on a stack that may be broken. */
+   lr and the stack pointers are read before any prologue changes them. */
 __attribute__((naked)) static void BoardFault(void) {
   __asm__ __volatile__(
       "tst lr, #4\n"
