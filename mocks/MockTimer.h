@@ -26,7 +26,8 @@ void MockTimer_Verify(void);
    fails the test at line. */
 void Timer_init_CMockExpect(UnityLine line);
 
-/* Expect one call with argument ms, compared as 0x and 4 hex digits. */
+/* Expect one call with argument ms, compared as 0x and 4 hex digits. A
+   full arena fails the test at line. */
 void Timer_wait_CMockExpect(UnityLine line, uint16_t ms);
 
 #ifdef __cplusplus

@@ -1,0 +1,37 @@
+// Reading a source file with libclang and writing generated files, shared
+// by the generators. Every failure is reported as one line on stderr.
+#ifndef TOOLS_SOURCE_H
+#define TOOLS_SOURCE_H
+
+#include <clang-c/Index.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+struct ParsedSource {
+  CXIndex index = nullptr;
+  CXTranslationUnit unit = nullptr;
+};
+
+// Parses path as C++17 with the extra compiler arguments (-I, -D). On a
+// missing file or any error diagnostic prints one line, tool: cannot
+// read or cannot parse, with the first error, and returns false.
+bool ParseSource(const std::string& tool, const std::string& path,
+                 const std::vector<std::string>& compilerArgs,
+                 ParsedSource* parsed);
+void DisposeSource(ParsedSource* parsed);
+
+// The text of a libclang string; disposes of it.
+std::string Text(CXString text);
+
+// The line of the cursor in the file that the cursor comes from; a
+// declaration made by a macro gets the line of the macro's use.
+unsigned LineOf(CXCursor cursor);
+
+// Writes every (path, content) pair into an existing or new directory
+// dir; on a failure prints tool: cannot write and returns false.
+bool WriteFiles(const std::string& tool, const std::string& dir,
+                const std::vector<std::pair<std::string, std::string>>& files);
+
+#endif  // TOOLS_SOURCE_H
