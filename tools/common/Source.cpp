@@ -18,6 +18,16 @@ unsigned LineOf(CXCursor cursor) {
   return line;
 }
 
+bool InMainFile(CXCursor cursor) {
+  CXFile file = nullptr;
+  clang_getExpansionLocation(clang_getCursorLocation(cursor), &file, nullptr,
+                             nullptr, nullptr);
+  if (file == nullptr) return false;
+  CXTranslationUnit unit = clang_Cursor_getTranslationUnit(cursor);
+  const std::string path = Text(clang_getTranslationUnitSpelling(unit));
+  return clang_File_isEqual(file, clang_getFile(unit, path.c_str())) != 0;
+}
+
 bool ParseSource(const std::string& tool, const std::string& path,
                  const std::vector<std::string>& compilerArgs,
                  ParsedSource* parsed) {

@@ -25,6 +25,11 @@ void DisposeSource(ParsedSource* parsed);
 // The text of a libclang string; disposes of it.
 std::string Text(CXString text);
 
+// True when the cursor comes from the parsed file itself, not from a
+// header it includes; a declaration made by a macro counts where the
+// macro is used.
+bool InMainFile(CXCursor cursor);
+
 // The line of the cursor in the file that the cursor comes from; a
 // declaration made by a macro gets the line of the macro's use.
 unsigned LineOf(CXCursor cursor);

@@ -165,7 +165,7 @@ std::string Describe(CXCursor cursor, Function* function) {
 
 CXChildVisitResult Visit(CXCursor cursor, CXCursor, CXClientData data) {
   Scan* scan = static_cast<Scan*>(data);
-  if (!clang_Location_isFromMainFile(clang_getCursorLocation(cursor))) {
+  if (!InMainFile(cursor)) {
     return CXChildVisit_Continue;
   }
   const CXCursorKind kind = clang_getCursorKind(cursor);

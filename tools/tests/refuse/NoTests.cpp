@@ -1,0 +1,16 @@
+// No test the runner could run: fixtures, a helper, a test that is only
+// declared, one compiled out, and one inside a namespace.
+void setUp(void) {}
+void tearDown(void) {}
+
+void helper_test_like(void) {}
+
+void test_declared_only(void);
+
+#if 0
+void test_compiled_out(void) {}
+#endif
+
+namespace inner {
+void test_in_namespace(void) {}
+}

@@ -1,0 +1,2 @@
+/* The generated mock header compiles as C99. */
+#include "MockSensor.h"
