@@ -51,6 +51,15 @@ run(${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${work}/build
     ${use_framework})
 run(${CMAKE_COMMAND} --build ${work}/build ${config_args})
 
+if(MODE STREQUAL "installed")
+  # The package came from the prefix, not from anywhere else on the machine.
+  load_cache(${work}/build READ_WITH_PREFIX consumer_ BlinkyTest_DIR)
+  string(FIND "${consumer_BlinkyTest_DIR}" "${prefix}/" at)
+  if(NOT at EQUAL 0)
+    message(FATAL_ERROR "BlinkyTest found at ${consumer_BlinkyTest_DIR}")
+  endif()
+endif()
+
 # Where the runners land depends on the generator; search for them.
 foreach(runner TestButton_Runner:pass.txt:0 TestButtonFailures_Runner:failures.txt:7)
   string(REPLACE ":" ";" parts ${runner})
