@@ -1,5 +1,7 @@
 # Runs PROGRAM (through EMULATOR when given) and compares its whole standard
-# output with the file EXPECTED and its exit status with STATUS.
+# output with the file EXPECTED and its exit status with STATUS. EMULATOR
+# may be a list (a command and its options). A run that hangs is stopped
+# after 30 s, so an emulator is never left behind.
 foreach(var PROGRAM EXPECTED STATUS)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "RunAndCompare: ${var} is not set")
@@ -8,7 +10,8 @@ endforeach()
 
 execute_process(COMMAND ${EMULATOR} ${PROGRAM}
                 OUTPUT_VARIABLE actual
-                RESULT_VARIABLE status)
+                RESULT_VARIABLE status
+                TIMEOUT 30)
 file(READ ${EXPECTED} expected)
 
 if(NOT actual STREQUAL expected)

@@ -27,12 +27,15 @@ void* CMock_Guts_MemNew(uint32_t size);
 /* Appends obj to the chain headed by root and returns the head: obj when
    root is null (obj is not looked at), otherwise root. Returns null and
    writes nothing when root or obj lies outside the filled part, or the
-   chain from root holds a damaged or stale link. */
+   chain from root holds a damaged or stale link. A root or a step of the
+   walk below the buffer's start plus 4 has no link word and is refused
+   too, and so is a chain that loops (a block appended twice). */
 void* CMock_Guts_MemChain(void* root, void* obj);
 
 /* Returns the block after obj on its chain, or null for the last block,
    for null and for any pointer outside the filled part (so every pointer
-   held over a reset). */
+   held over a reset) or below the buffer's start plus 4. A damaged link
+   of 2 or 3 is answered as the buffer's start plus 2 or 3. */
 void* CMock_Guts_MemNext(void* obj);
 
 /* Capacity less fill mark. */

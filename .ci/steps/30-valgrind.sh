@@ -1,0 +1,31 @@
+# The test program under valgrind: no invalid access, no leak, and still
+# exactly the passing output with exit status 0. Then every fault-proof
+# program, with valgrind as the run's emulator, against its own row.
+. .ci/lib.sh
+need_packages valgrind
+
+if [ ! -x build/test/TestApplication_Runner ]; then
+  cmake -S . -B build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+  cmake --build build -j "$JOBS" --target TestApplication_Runner
+fi
+
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+status=0
+valgrind -q --error-exitcode=1 --leak-check=full build/test/TestApplication_Runner >"$out" || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "valgrind: TestApplication_Runner exit status $status"
+  exit 1
+fi
+if ! cmp -s "$out" test/expected/pass.txt; then
+  echo "valgrind: TestApplication_Runner output differs"
+  diff test/expected/pass.txt "$out" || true
+  exit 1
+fi
+echo "valgrind: TestApplication_Runner clean, output and exit status as expected"
+
+# A valgrind complaint exits 100, which no row expects.
+cmake -S . -B build-valgrind -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+      "-DCMAKE_CROSSCOMPILING_EMULATOR=valgrind;-q;--error-exitcode=100;--leak-check=full"
+cmake --build build-valgrind -j "$JOBS" --target faults_programs
+ctest --test-dir build-valgrind -L faults -j "$JOBS" --output-on-failure

@@ -1,0 +1,149 @@
+/* Vector table and fault handler of the MPS2 AN385 board (Cortex-M3).
+   Reset enters newlib's _start, which sets up the stack, clears .bss, runs
+   the constructors and calls main; main's return value leaves through
+   semihosting as QEMU's exit status. Every other exception is a fault
+   here: it is reported on the semihosting console (QEMU's standard error)
+   and ends the run with a non-zero status, so a crash never hangs a test. */
+#include <stdint.h>
+
+/* newlib's entry point. */
+void _start(void);
+
+/* Top of the stack; the linker script places it at the top of RAM. */
+extern uint32_t __StackTop;
+
+/* The exit status of a fault: 0x80 plus the exception number, outside the
+   failure counts that a finished run returns in practice. */
+static const uint32_t BoardFaultStatusBase = 0x80u;
+
+/* Semihosting operations and the reason code that ends the application. */
+static const uint32_t BoardSysWrite0 = 0x04u;
+static const uint32_t BoardSysExitExtended = 0x20u;
+static const uint32_t BoardApplicationExit = 0x20026u;
+
+/* Control registers that tell what went wrong. */
+#define BoardCfsr (*(volatile const uint32_t*)0xE000ED28u)
+#define BoardHfsr (*(volatile const uint32_t*)0xE000ED2Cu)
+#define BoardMmfar (*(volatile const uint32_t*)0xE000ED34u)
+#define BoardBfar (*(volatile const uint32_t*)0xE000ED38u)
+
+static uint32_t BoardSemihost(uint32_t op, const void* arg) {
+  register uint32_t r0 __asm__("r0") = op;
+  register const void* r1 __asm__("r1") = arg;
+  __asm__ __volatile__("bkpt 0xAB" : "+r"(r0) : "r"(r1) : "memory");
+  return r0;
+}
+
+/* The report, gathered for one console write; file scope keeps the
+   handler's stack use small. */
+static char BoardFaultText[160];
+static uint32_t BoardFaultLength;
+
+static void BoardAppendText(const char* text) {
+  while (*text != '\0' && BoardFaultLength + 1u < sizeof BoardFaultText) {
+    BoardFaultText[BoardFaultLength++] = *text++;
+  }
+}
+
+static void BoardAppendHex(uint32_t value) {
+  static const char digits[] = "0123456789ABCDEF";
+  char text[11];
+  int i;
+  text[0] = '0';
+  text[1] = 'x';
+  for (i = 0; i < 8; ++i) text[2 + i] = digits[(value >> (28 - 4 * i)) & 0xFu];
+  text[10] = '\0';
+  BoardAppendText(text);
+}
+
+static const char* BoardExceptionName(uint32_t exception) {
+  switch (exception) {
+    case 2: return "NMI";
+    case 3: return "HardFault";
+    case 4: return "MemManage";
+    case 5: return "BusFault";
+    case 6: return "UsageFault";
+    case 11: return "SVCall";
+    case 12: return "DebugMonitor";
+    case 14: return "PendSV";
+    case 15: return "SysTick";
+    default: return "interrupt";
+  }
+}
+
+/* Called by BoardFault with the exception frame (r0-r3, r12, lr, pc, xpsr
+   as the CPU stacked them) and the exception number. */
+__attribute__((noreturn, used)) void BoardFaultReport(const uint32_t* frame,
+                                                      uint32_t exception) {
+  uint32_t exit_block[2];
+  BoardFaultLength = 0;
+  BoardAppendText("CPU fault: ");
+  BoardAppendText(BoardExceptionName(exception));
+  BoardAppendText(" (exception ");
+  BoardAppendHex(exception);
+  BoardAppendText(") at pc ");
+  BoardAppendHex(frame[6]);
+  BoardAppendText(", lr ");
+  BoardAppendHex(frame[5]);
+  BoardAppendText(", CFSR ");
+  BoardAppendHex(BoardCfsr);
+  BoardAppendText(", HFSR ");
+  BoardAppendHex(BoardHfsr);
+  BoardAppendText(", MMFAR ");
+  BoardAppendHex(BoardMmfar);
+  BoardAppendText(", BFAR ");
+  BoardAppendHex(BoardBfar);
+  BoardAppendText("\n");
+  BoardFaultText[BoardFaultLength] = '\0';
+  (void)BoardSemihost(BoardSysWrite0, BoardFaultText);
+
+  exit_block[0] = BoardApplicationExit;
+  exit_block[1] = BoardFaultStatusBase + exception;
+  (void)BoardSemihost(BoardSysExitExtended, exit_block);
+  for (;;) {
+  }
+}
+
+/* Every exception but reset: finds the frame on the stack that was in use
+   (bit 2 of the exception return value) and hands it on. Naked, so that
+   lr and the stack pointers are read before any prologue changes them. */
+__attribute__((naked)) static void BoardFault(void) {
+  __asm__ __volatile__(
+      "tst lr, #4\n"
+      "ite eq\n"
+      "mrseq r0, msp\n"
+      "mrsne r0, psp\n"
+      "mrs r1, ipsr\n"
+      "b BoardFaultReport\n");
+}
+
+/* An entry is the initial stack pointer or a handler address. */
+typedef union {
+  void* stack;
+  void (*handler)(void);
+} BoardVector;
+
+#define BOARD_FAULT {.handler = BoardFault}
+#define BOARD_FAULT_8 \
+  BOARD_FAULT, BOARD_FAULT, BOARD_FAULT, BOARD_FAULT, \
+  BOARD_FAULT, BOARD_FAULT, BOARD_FAULT, BOARD_FAULT
+
+/* The 16 system entries, then the board's 32 interrupts, none of which the
+   program enables. Reserved entries point at the fault handler too. The
+   reset entry is a function address, so the linker sets its Thumb bit. */
+__attribute__((section(".vectors"), used)) const BoardVector BoardVectorTable[48] = {
+    {.stack = &__StackTop},
+    {.handler = _start},
+    BOARD_FAULT,   /* NMI */
+    BOARD_FAULT,   /* HardFault */
+    BOARD_FAULT,   /* MemManage */
+    BOARD_FAULT,   /* BusFault */
+    BOARD_FAULT,   /* UsageFault */
+    BOARD_FAULT, BOARD_FAULT, BOARD_FAULT, BOARD_FAULT,
+    BOARD_FAULT,   /* SVCall */
+    BOARD_FAULT,   /* DebugMonitor */
+    BOARD_FAULT,
+    BOARD_FAULT,   /* PendSV */
+    BOARD_FAULT,   /* SysTick */
+    BOARD_FAULT_8, BOARD_FAULT_8, BOARD_FAULT_8, BOARD_FAULT_8,
+};

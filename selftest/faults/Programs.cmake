@@ -1,0 +1,36 @@
+# The table of fault-proof programs. Each row: the stand-in source, its
+# expected standard output and its expected exit status; paths are relative
+# to this folder. Host and cross builds read the same rows.
+
+# Application variants, each linked with the shipped test file and runner.
+# The first row is the correct Application.
+set(FaultApplications
+  ../../src/Application.cpp              ../../test/expected/pass.txt         0
+  application/RunWaits1000.cpp           expected/RunWaits1000.txt            1
+  application/RunWaits500Twice.cpp       expected/RunWaits500Twice.txt        1
+  application/RunWaitsZeroFirst.cpp      expected/RunWaitsZeroFirst.txt       1
+  application/RunLedOnTwiceAtStart.cpp   expected/RunLedOnTwiceAtStart.txt    1
+  application/RunLedOnAgainAtEnd.cpp     expected/RunLedOnAgainAtEnd.txt      1
+  application/RunCallsLedInitFirst.cpp   expected/RunCallsLedInitFirst.txt    1
+  application/RunLeavesOutLedOff.cpp     expected/RunLeavesOutLedOff.txt      1
+  application/RunCallsLedOffFirst.cpp    expected/RunCallsLedOffFirst.txt     1
+  application/RunMakesNoCall.cpp         expected/RunMakesNoCall.txt          1
+  application/InitLeavesOutTimerInit.cpp expected/InitLeavesOutTimerInit.txt  1
+  application/InitCallsTimerInitFirst.cpp expected/InitCallsTimerInitFirst.txt 1
+  application/InitAlsoCallsLedOn.cpp     expected/InitAlsoCallsLedOn.txt      1
+  application/InitMakesNoCall.cpp        expected/InitMakesNoCall.txt         1
+  application/BothMakeNoCall.cpp         expected/BothMakeNoCall.txt          2
+)
+
+# Test files in place of test/TestApplication.cpp, each linked with the
+# shipped runner and the correct Application: the runner's steps that the
+# shipped tests never reach.
+set(RunnerSuites
+  suite/IgnoredTest.cpp                  expected/IgnoredTest.txt             0
+  suite/SetUpFails.cpp                   expected/SetUpFails.txt              1
+  suite/TearDownFails.cpp                expected/TearDownFails.txt           2
+  suite/FirstFailureKeepsSecond.cpp      expected/FirstFailureKeepsSecond.txt 1
+  suite/MocksAroundFixtures.cpp          expected/MocksAroundFixtures.txt     0
+  suite/ResetTest.cpp                    expected/ResetTest.txt               1
+  suite/FailureCountAbove255.cpp         expected/FailureCountAbove255.txt    255
+)

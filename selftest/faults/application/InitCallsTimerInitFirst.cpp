@@ -1,0 +1,17 @@
+/* Faulty Application: initialisation starts with the timer. */
+#include "Application.h"
+
+#include "Led.h"
+#include "Timer.h"
+
+void Application_init(void) {
+  Timer_init();
+  Led_init();
+}
+
+void Application_run(void) {
+  Led_on();
+  Timer_wait(500);
+  Led_off();
+  Timer_wait(1500);
+}

@@ -1,0 +1,14 @@
+/* Faulty Application: initialisation does nothing. */
+#include "Application.h"
+
+#include "Led.h"
+#include "Timer.h"
+
+void Application_init(void) {}
+
+void Application_run(void) {
+  Led_on();
+  Timer_wait(500);
+  Led_off();
+  Timer_wait(1500);
+}
