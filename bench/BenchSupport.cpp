@@ -1,15 +1,14 @@
 #include "BenchSupport.h"
 
+#include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <benchmark/benchmark.h>
 #include <valgrind/callgrind.h>
 
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 extern char** environ;
 
@@ -26,7 +25,8 @@ void BenchZero(void) { CALLGRIND_ZERO_STATS; }
 
 void BenchRunWall(const std::string& path, bool quick) {
   std::string out = "--benchmark_out=" + path;
-  std::string minTime = quick ? "--benchmark_min_time=0.01" : "--benchmark_min_time=0.2";
+  std::string minTime =
+      quick ? "--benchmark_min_time=0.01" : "--benchmark_min_time=0.2";
   std::vector<char*> argv = {const_cast<char*>("bench"), &out[0],
                              const_cast<char*>("--benchmark_out_format=csv"),
                              &minTime[0]};
@@ -43,7 +43,8 @@ static void RunProcessOnce(const std::string& program) {
                                    O_WRONLY, 0);
   char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
   pid_t pid;
-  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) != 0) {
+  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) !=
+      0) {
     std::perror(program.c_str());
     std::exit(2);
   }
@@ -57,7 +58,8 @@ static void RunProcessOnce(const std::string& program) {
 }
 
 void BenchRegisterProcess(const std::string& name, const std::string& program) {
-  benchmark::RegisterBenchmark(name.c_str(), [program](benchmark::State& state) {
+  benchmark::RegisterBenchmark(name.c_str(), [program](
+                                                 benchmark::State& state) {
     for (auto _ : state) RunProcessOnce(program);
   })->UseRealTime();
 }

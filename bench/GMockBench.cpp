@@ -2,9 +2,8 @@
 //   GMockBench stress [quick]   one callgrind dump per stress row
 //   GMockBench wall CSV PROGRAM [quick]
 // Under callgrind it runs with --toggle-collect=BenchStressRegion.
-#include <stdio.h>
-
 #include <benchmark/benchmark.h>
+#include <stdio.h>
 
 #include <string>
 
@@ -26,15 +25,26 @@ extern "C" __attribute__((noinline)) void BenchStressRegion(int shape,
   {
     InSequence inOrder;
     if (shape == BenchOneQueue) {
-      for (uint32_t i = 0; i < n; ++i) EXPECT_CALL(mock, Timer_wait((uint16_t)i));
+      for (uint32_t i = 0; i < n; ++i)
+        EXPECT_CALL(mock, Timer_wait((uint16_t)i));
     } else {
       for (uint32_t i = 0; i < n; ++i) {
         switch (i % 5) {
-          case 0: EXPECT_CALL(mock, Led_init()); break;
-          case 1: EXPECT_CALL(mock, Led_on()); break;
-          case 2: EXPECT_CALL(mock, Led_off()); break;
-          case 3: EXPECT_CALL(mock, Timer_init()); break;
-          default: EXPECT_CALL(mock, Timer_wait((uint16_t)i)); break;
+          case 0:
+            EXPECT_CALL(mock, Led_init());
+            break;
+          case 1:
+            EXPECT_CALL(mock, Led_on());
+            break;
+          case 2:
+            EXPECT_CALL(mock, Led_off());
+            break;
+          case 3:
+            EXPECT_CALL(mock, Timer_init());
+            break;
+          default:
+            EXPECT_CALL(mock, Timer_wait((uint16_t)i));
+            break;
         }
       }
     }
@@ -44,11 +54,21 @@ extern "C" __attribute__((noinline)) void BenchStressRegion(int shape,
   } else {
     for (uint32_t i = 0; i < n; ++i) {
       switch (i % 5) {
-        case 0: Led_init(); break;
-        case 1: Led_on(); break;
-        case 2: Led_off(); break;
-        case 3: Timer_init(); break;
-        default: Timer_wait((uint16_t)i); break;
+        case 0:
+          Led_init();
+          break;
+        case 1:
+          Led_on();
+          break;
+        case 2:
+          Led_off();
+          break;
+        case 3:
+          Timer_init();
+          break;
+        default:
+          Timer_wait((uint16_t)i);
+          break;
       }
     }
   }
@@ -81,8 +101,8 @@ int main(int argc, char** argv) {
     for (int shape : {BenchOneQueue, BenchSpread}) {
       for (uint32_t n : BenchSizes(quick)) {
         Stress(shape, n);
-        BenchDump(std::string("gmock/stress/") + ShapeName(shape) +
-                  "/" + std::to_string(n));
+        BenchDump(std::string("gmock/stress/") + ShapeName(shape) + "/" +
+                  std::to_string(n));
       }
     }
     return 0;
@@ -90,11 +110,12 @@ int main(int argc, char** argv) {
   if (mode == "wall" && argc >= 4) {
     for (int shape : {BenchOneQueue, BenchSpread}) {
       for (uint32_t n : BenchSizes(quick)) {
-        const std::string name = std::string("gmock/stress/") + ShapeName(shape) +
-                                 "/" + std::to_string(n);
-        benchmark::RegisterBenchmark(name.c_str(), [shape, n](benchmark::State& s) {
-          for (auto _ : s) Stress(shape, n);
-        });
+        const std::string name = std::string("gmock/stress/") +
+                                 ShapeName(shape) + "/" + std::to_string(n);
+        benchmark::RegisterBenchmark(name.c_str(),
+                                     [shape, n](benchmark::State& s) {
+                                       for (auto _ : s) Stress(shape, n);
+                                     });
       }
     }
     BenchRegisterProcess("gmock/run/program", argv[3]);

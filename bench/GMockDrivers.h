@@ -4,7 +4,6 @@
 #define GMOCK_DRIVERS_H
 
 #include <gmock/gmock.h>
-
 #include <stdint.h>
 
 class DriverMock {

@@ -5,12 +5,11 @@
 // Under callgrind the stress runs with --toggle-collect=BenchStressRegion
 // and the checks with --toggle-collect on the three check functions, so a
 // dump holds exactly the instructions executed inside those functions.
+#include <benchmark/benchmark.h>
 #include <setjmp.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-
-#include <benchmark/benchmark.h>
 
 #include <string>
 
@@ -45,20 +44,40 @@ extern "C" __attribute__((noinline)) void BenchStressRegion(int shape,
   } else {
     for (uint32_t i = 0; i < n; ++i) {
       switch (i % 5) {
-        case 0: Led_init_CMockExpect((UnityLine)i); break;
-        case 1: Led_on_CMockExpect((UnityLine)i); break;
-        case 2: Led_off_CMockExpect((UnityLine)i); break;
-        case 3: Timer_init_CMockExpect((UnityLine)i); break;
-        default: Timer_wait_CMockExpect((UnityLine)i, (uint16_t)i); break;
+        case 0:
+          Led_init_CMockExpect((UnityLine)i);
+          break;
+        case 1:
+          Led_on_CMockExpect((UnityLine)i);
+          break;
+        case 2:
+          Led_off_CMockExpect((UnityLine)i);
+          break;
+        case 3:
+          Timer_init_CMockExpect((UnityLine)i);
+          break;
+        default:
+          Timer_wait_CMockExpect((UnityLine)i, (uint16_t)i);
+          break;
       }
     }
     for (uint32_t i = 0; i < n; ++i) {
       switch (i % 5) {
-        case 0: Led_init(); break;
-        case 1: Led_on(); break;
-        case 2: Led_off(); break;
-        case 3: Timer_init(); break;
-        default: Timer_wait((uint16_t)i); break;
+        case 0:
+          Led_init();
+          break;
+        case 1:
+          Led_on();
+          break;
+        case 2:
+          Led_off();
+          break;
+        case 3:
+          Timer_init();
+          break;
+        default:
+          Timer_wait((uint16_t)i);
+          break;
       }
     }
   }
@@ -169,11 +188,12 @@ static void RunChecks(void) {
 static void RegisterWall(bool quick) {
   for (int shape : {BenchOneQueue, BenchSpread}) {
     for (uint32_t n : BenchSizes(quick)) {
-      const std::string name =
-          std::string("ours/stress/") + ShapeName(shape) + "/" + std::to_string(n);
-      benchmark::RegisterBenchmark(name.c_str(), [shape, n](benchmark::State& s) {
-        for (auto _ : s) Stress(shape, n);
-      });
+      const std::string name = std::string("ours/stress/") + ShapeName(shape) +
+                               "/" + std::to_string(n);
+      benchmark::RegisterBenchmark(name.c_str(),
+                                   [shape, n](benchmark::State& s) {
+                                     for (auto _ : s) Stress(shape, n);
+                                   });
     }
   }
   for (const CheckCase& c : kChecks) {
@@ -206,8 +226,8 @@ int main(int argc, char** argv) {
     for (int shape : {BenchOneQueue, BenchSpread}) {
       for (uint32_t n : BenchSizes(quick)) {
         Stress(shape, n);
-        BenchDump(std::string("ours/stress/") + ShapeName(shape) +
-                  "/" + std::to_string(n));
+        BenchDump(std::string("ours/stress/") + ShapeName(shape) + "/" +
+                  std::to_string(n));
       }
     }
     return 0;
@@ -224,6 +244,7 @@ int main(int argc, char** argv) {
     BenchRunWall(argv[2], quick);
     return 0;
   }
-  fprintf(stderr, "usage: %s stress|checks|wall CSV RUNNER EMPTY [quick]\n", argv[0]);
+  fprintf(stderr, "usage: %s stress|checks|wall CSV RUNNER EMPTY [quick]\n",
+          argv[0]);
   return 2;
 }

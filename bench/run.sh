@@ -9,7 +9,9 @@ cd "$(dirname "$0")/.."
 quick=${1:-}
 build=build-bench
 
-cmake -S bench -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+# BENCH_CMAKE_ARGS: more configure options, e.g. warnings as errors in CI.
+# shellcheck disable=SC2086
+cmake -S bench -B "$build" -DCMAKE_BUILD_TYPE=Release ${BENCH_CMAKE_ARGS:-} >/dev/null
 cmake --build "$build" -j "$(nproc)" >/dev/null
 
 tmp=$(mktemp -d)
@@ -22,6 +24,18 @@ whole() {
   valgrind --tool=callgrind --callgrind-out-file="$tmp/${key//\//-}.cg" "$@" \
     >/dev/null 2>"$tmp/${key//\//-}.log"
   echo "$key $(grep -a "^totals:" "$tmp/${key//\//-}.cg" | awk '{print $2}')" >>"$results"
+}
+
+# Of a whole run's count, the instructions executed in the program file
+# itself (its own code, statically linked libraries included), not in the
+# C library or the dynamic linker.
+own() {
+  local key=$1 program
+  program=$(readlink -f "$2")
+  callgrind_annotate --inclusive=no --threshold=100 "$tmp/${key//\//-}.cg" |
+    sed 's/,//g' | awk -v ob="[$program]" -v k="own/${key#run/}" '
+      index($0, ob) == length($0) - length(ob) + 1 { sum += $1 }
+      END { print k, sum + 0 }' >>"$results"
 }
 
 # callgrind collecting only inside the functions named by --toggle-collect;
@@ -49,6 +63,9 @@ b=$build
 whole run/empty/dynamic "$b/bench_empty"
 whole run/ours/dynamic "$b/repo/test/TestApplication_Runner"
 whole run/gmock/dynamic "$b/bench_gmock_app"
+own run/empty/dynamic "$b/bench_empty"
+own run/ours/dynamic "$b/repo/test/TestApplication_Runner"
+own run/gmock/dynamic "$b/bench_gmock_app"
 whole run/empty/static "$b/bench_empty_static"
 whole run/ours/static "$b/bench_runner_static"
 whole run/gmock/static "$b/bench_gmock_app_static"
@@ -69,6 +86,10 @@ cat "$tmp/ours.csv" "$tmp/gmock.csv" | awk -F, '$1 ~ /^"/ {
     name = $1; gsub(/"/, "", name); sub(/\/real_time$/, "", name)
     f = $5 == "ns" ? 1 : $5 == "us" ? 1e3 : $5 == "ms" ? 1e6 : 1e9
     print "wall/" name, $3 * f }' >>"$results"
+
+# Every measurement must have given its figures.
+if awk 'NF < 2 || $2 == "" { bad = 1; print "no figure for " $1 > "/dev/stderr" }
+        END { exit bad }' "$results"; then :; else exit 1; fi
 
 if [ -n "$quick" ]; then sizes="1 10"; else sizes="1 10 100 1000 2048"; fi
 awk -v sizes="$sizes" -f bench/table.awk "$results"

@@ -46,6 +46,11 @@ END {
     row("Test program, " link " link: beyond the empty program", commas(o - e),
         commas(g - e), ratio(o - e, g - e), "—", "—",
         "≤ 8,000: " verdict(o - e, 8000, 0))
+    if (i == 1) {
+      e = v["own/empty/dynamic"]; o = v["own/ours/dynamic"] - e; g = v["own/gmock/dynamic"] - e
+      row("… of which in the program's own code (not libc, not the loader)",
+          commas(o), commas(g), ratio(o, g), "—", "—", "")
+    }
   }
 
   n = split(sizes, size, " ")
@@ -59,7 +64,7 @@ END {
       target = ""
       if (s == 1 && N == 100) target = "< 400: " verdict(o, 400, 1)
       if (s == 1 && N == 2048) target = "< 7,000: " verdict(o, 7000, 1)
-      row(N " expectations, " label ": per expectation", count(o), count(g),
+      row("Expectations, " label ", N = " N ": per expectation", count(o), count(g),
           ratio(o, g), wo == "" ? "—" : wall(wo / N), wg == "" ? "—" : wall(wg / N),
           target)
     }

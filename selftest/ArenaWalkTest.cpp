@@ -3,7 +3,6 @@
 // written. The walk takes two steps per round, so the cases put the end
 // and the faults both on an odd and on an even step.
 #include <gtest/gtest.h>
-
 #include <stdint.h>
 #include <string.h>
 
@@ -66,15 +65,19 @@ TEST_F(ArenaWalk, TheLongestChainTakesItsLastBlock) {
 // A cycle: the chain's last block linked back to block back (counted from
 // the head). The append must end, refuse, and leave every link as it was.
 TEST_F(ArenaWalk, ACycleIsRefusedAndNothingWritten) {
-  struct CycleCase { size_t length, back; };
-  const CycleCase cases[] = {{1, 0}, {2, 0}, {2, 1}, {3, 0}, {3, 1}, {4, 2}, {5, 0}};
+  struct CycleCase {
+    size_t length, back;
+  };
+  const CycleCase cases[] = {{1, 0}, {2, 0}, {2, 1}, {3, 0},
+                             {3, 1}, {4, 2}, {5, 0}};
   for (const CycleCase& c : cases) {
     CMock_Guts_MemFreeAll();
     std::vector<unsigned char*> blocks = Chain(c.length);
     ASSERT_EQ(c.length, blocks.size());
     // The last block heads a chain of its own (its link is 0), so
     // appending the earlier block closes the loop.
-    ASSERT_EQ(blocks.back(), CMock_Guts_MemChain(blocks.back(), blocks[c.back]));
+    ASSERT_EQ(blocks.back(),
+              CMock_Guts_MemChain(blocks.back(), blocks[c.back]));
     void* fresh = CMock_Guts_MemNew(8);
     ASSERT_NE(nullptr, fresh);
     EXPECT_EQ(nullptr, CMock_Guts_MemChain(blocks.front(), fresh))
@@ -91,13 +94,16 @@ TEST_F(ArenaWalk, ACycleIsRefusedAndNothingWritten) {
 // L = its own offset + 8, whose link word is the last 4 payload bytes of
 // that block, set to value. Only 0 (the end) lets the append through.
 TEST_F(ArenaWalk, LinksBelowFourOrAtTheMarkAreRefused) {
-  struct PlantCase { uint32_t value; bool served; };
+  struct PlantCase {
+    uint32_t value;
+    bool served;
+  };
   // The fill mark is known only after the blocks exist: 0xFFFFFFFF
   // stands for "the mark" and 0xFFFFFFFE for "the mark plus 4".
-  const PlantCase cases[] = {{0, true},          {1, false},
-                             {2, false},         {3, false},
-                             {0xFFFFFFFFu, false}, {0xFFFFFFFEu, false},
-                             {0x80000000u, false}};
+  const PlantCase cases[] = {
+      {0, true},           {1, false},           {2, false},
+      {3, false},          {0xFFFFFFFFu, false}, {0xFFFFFFFEu, false},
+      {0x80000000u, false}};
   for (size_t length : {1u, 2u, 3u}) {
     for (const PlantCase& c : cases) {
       CMock_Guts_MemFreeAll();
