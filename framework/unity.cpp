@@ -196,8 +196,9 @@ void UnityDefaultTestRun(void (*func)(void), const char* name, int32_t line) {
     setUp();
     func();
   }
-  if (setjmp(Unity.AbortPoint) == 0 && Unity.TestIgnored == 0) {
-    tearDown();
+  /* setjmp may only stand alone in a comparison with a constant. */
+  if (setjmp(Unity.AbortPoint) == 0) {
+    if (Unity.TestIgnored == 0) tearDown();
   }
   UnityConcludeTest();
 }
