@@ -196,7 +196,8 @@ void UnityDefaultTestRun(void (*func)(void), const char* name, int32_t line) {
     setUp();
     func();
   }
-  /* setjmp may only stand alone in a comparison with a constant. */
+  /* setjmp may stand only as a whole condition or compared with a
+     constant, so the ignore test is a condition of its own. */
   if (setjmp(Unity.AbortPoint) == 0) {
     if (Unity.TestIgnored == 0) tearDown();
   }
