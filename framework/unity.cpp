@@ -196,8 +196,10 @@ void UnityDefaultTestRun(void (*func)(void), const char* name, int32_t line) {
     setUp();
     func();
   }
-  if (setjmp(Unity.AbortPoint) == 0 && Unity.TestIgnored == 0) {
-    tearDown();
+  /* setjmp may stand only as a whole condition or compared with a
+     constant, so the ignore test is a condition of its own. */
+  if (setjmp(Unity.AbortPoint) == 0) {
+    if (Unity.TestIgnored == 0) tearDown();
   }
   UnityConcludeTest();
 }

@@ -29,13 +29,13 @@ static uint32_t CMock_Guts_OffsetOf(const void* p) {
 
 /* Link words are read and written bytewise: a damaged or misaligned
    pointer must not turn into an unaligned access. */
-static uint32_t CMock_Guts_LinkAt(uint32_t offset) {
+static uint32_t CMock_Guts_LinkAt(uintptr_t offset) {
   uint32_t link;
   memcpy(&link, CMock_Guts_Buffer + offset - CMock_Guts_LinkSize, sizeof link);
   return link;
 }
 
-static void CMock_Guts_SetLinkAt(uint32_t offset, uint32_t link) {
+static void CMock_Guts_SetLinkAt(uintptr_t offset, uint32_t link) {
   memcpy(CMock_Guts_Buffer + offset - CMock_Guts_LinkSize, &link, sizeof link);
 }
 
@@ -53,23 +53,33 @@ void* CMock_Guts_MemNew(uint32_t size) {
 
 void* CMock_Guts_MemChain(void* root, void* obj) {
   if (root == NULL) return obj;
-  uint32_t at = CMock_Guts_OffsetOf(root);
+  uintptr_t at = CMock_Guts_OffsetOf(root);
   /* Below the buffer (null included) the difference wraps past the mark. */
   const uintptr_t objOffset = (uintptr_t)obj - (uintptr_t)CMock_Guts_Buffer;
   if (at == 0 || objOffset >= CMock_Guts_FreePtr) return NULL;
-  /* No acyclic chain has more steps than the fill mark has bytes, so a
-     chain made cyclic by misuse ends the walk with a refusal. */
-  uint32_t steps = CMock_Guts_FreePtr;
-  for (uint32_t link = CMock_Guts_LinkAt(at); link != 0;
-       link = CMock_Guts_LinkAt(at)) {
-    /* One compare for both a link below the first payload and a link at
-       or past the fill mark. */
-    if (link - CMock_Guts_LinkSize >= CMock_Guts_FreePtr - CMock_Guts_LinkSize ||
-        --steps == 0) {
-      return NULL;
+  /* A link leads on when it lies in [4, FreePtr): link - 4 < span tests
+     both bounds in one unsigned compare, and the end mark 0 fails it as
+     well, so a step is a load and one compare. Whether the walk met the
+     end or a bad link is told once, after it. */
+  const uintptr_t span = CMock_Guts_FreePtr - CMock_Guts_LinkSize;
+  uintptr_t link = CMock_Guts_LinkAt(at);
+  /* An acyclic walk visits each offset of the filled part at most once,
+     so a walk of more than FreePtr steps has met a cycle and is refused.
+     Two steps per round keep that count off every other step; at and
+     link trade roles in the first step, so neither is copied. */
+  for (uint32_t rounds = CMock_Guts_FreePtr / 2u + 1u;
+       link - CMock_Guts_LinkSize < span;) {
+    if (--rounds == 0) return NULL;
+    at = CMock_Guts_LinkAt(link); /* the link of block link */
+    if (at - CMock_Guts_LinkSize >= span) {
+      const uintptr_t block = link;
+      link = at;
+      at = block;
+      break;
     }
-    at = link;
+    link = CMock_Guts_LinkAt(at);
   }
+  if (link != 0) return NULL;
   CMock_Guts_SetLinkAt(at, (uint32_t)objOffset);
   return root;
 }

@@ -55,8 +55,8 @@ static void RunTest(void (*func)(void), const char* name, int32_t line) {
     CMock_Verify();
   }
   CMock_Destroy();
-  if (setjmp(Unity.AbortPoint) == 0 && Unity.TestIgnored == 0) {
-    tearDown();
+  if (setjmp(Unity.AbortPoint) == 0) {
+    if (Unity.TestIgnored == 0) tearDown();
   }
   UnityConcludeTest();
 }

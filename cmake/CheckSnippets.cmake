@@ -1,0 +1,66 @@
+# Fails unless every fenced code block of the Markdown file GUIDE appears,
+# byte for byte, in one of the files SOURCES ("|"-separated). A block is
+# the text between a line that opens with ``` and the next such line, both
+# left out; its last line break belongs to it.
+cmake_minimum_required(VERSION 3.25)
+
+foreach(var GUIDE SOURCES)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "CheckSnippets: ${var} is not set")
+  endif()
+endforeach()
+
+# Whole-string searches only: code holds semicolons, which list commands
+# would take apart.
+set(sources "")
+string(REPLACE "|" ";" source_list "${SOURCES}")
+foreach(file IN LISTS source_list)
+  file(READ "${file}" text)
+  string(APPEND sources "${text}\n")
+endforeach()
+
+file(READ "${GUIDE}" guide)
+set(rest "\n${guide}")
+set(blocks 0)
+set(missing 0)
+while(TRUE)
+  string(FIND "${rest}" "\n```" open)
+  if(open EQUAL -1)
+    break()
+  endif()
+  math(EXPR after_fence "${open} + 4")
+  string(SUBSTRING "${rest}" ${after_fence} -1 rest)
+  string(FIND "${rest}" "\n" eol)
+  if(eol EQUAL -1)
+    message(FATAL_ERROR "${GUIDE}: a code block opens on the last line")
+  endif()
+  math(EXPR body_start "${eol} + 1")
+  string(SUBSTRING "${rest}" ${body_start} -1 rest)
+  # The closing fence: at the very start of the body (an empty block) or
+  # after a line break.
+  set(rest "\n${rest}")
+  string(FIND "${rest}" "\n```" close)
+  if(close EQUAL -1)
+    message(FATAL_ERROR "${GUIDE}: a code block is never closed")
+  endif()
+  string(SUBSTRING "${rest}" 1 ${close} block)
+  math(EXPR after_close "${close} + 4")
+  string(SUBSTRING "${rest}" ${after_close} -1 rest)
+  math(EXPR blocks "${blocks} + 1")
+  if(block STREQUAL "")
+    continue()
+  endif()
+  string(FIND "${sources}" "${block}" at)
+  if(at EQUAL -1)
+    math(EXPR missing "${missing} + 1")
+    message("code block ${blocks} not found in any source:\n${block}")
+  endif()
+endwhile()
+
+if(blocks EQUAL 0)
+  message(FATAL_ERROR "${GUIDE}: no code block")
+endif()
+if(NOT missing EQUAL 0)
+  message(FATAL_ERROR "${missing} of ${blocks} code blocks of ${GUIDE} are not in the sources")
+endif()
+message(STATUS "all ${blocks} code blocks of ${GUIDE} are in the sources")

@@ -1,0 +1,15 @@
+/* Compiled as C99 only: the example's headers must stay plain C with C
+   linkage, as a C project would include them. */
+#include "Button.h"
+#include "Gpio.h"
+#include "MockGpio.h"
+#include "cmock.h"
+#include "unity.h"
+
+void HeadersCompileAsC_expect(void);
+
+void HeadersCompileAsC_expect(void) {
+  Gpio_read_CMockExpectAndReturn(1, ButtonPin, 1);
+  Gpio_write_CMockExpect(2, ButtonLampPin, 1);
+  (void)Button_poll();
+}

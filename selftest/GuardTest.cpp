@@ -1,0 +1,95 @@
+// The guard: once a test has failed or is ignored, every check, UnityFail
+// and UnityIgnore return at once, print nothing and change nothing.
+#include <stdint.h>
+
+#include "Support.h"
+#include "unity.h"
+
+namespace {
+
+int g_after;
+const int32_t kOne[] = {1};
+const int32_t kTwo[] = {2};
+const float kOneF[] = {1.0f};
+const float kTwoF[] = {2.0f};
+const char* const kTextA[] = {"a"};
+const char* const kTextB[] = {"b"};
+
+// Each scenario would fail a running test.
+void Number(void) { UnityAssertEqualNumber(1, 2, "m", 1, UnityStyleSigned32); g_after = 1; }
+void Fail(void) { UnityFail("m", 1); g_after = 1; }
+void Ignore(void) { UnityIgnore("m", 1); g_after = 1; }
+void Bits(void) { UnityAssertBits(0xFFFFFFFFu, 1u, 2u, "m", 1); g_after = 1; }
+void Within(void) { UnityAssertNumbersWithin(-1, 0, 0, "m", 1, UnityStyleSigned32); g_after = 1; }
+void Floats(void) { UnityAssertFloatsWithin(0.0f, 1.0f, 2.0f, "m", 1); g_after = 1; }
+void String(void) { UnityAssertEqualString("a", nullptr, "m", 1); g_after = 1; }
+void IntArray(void) { UnityAssertEqualIntArray(kOne, kTwo, 1, "m", 1, UnityStyleSigned32); g_after = 1; }
+void IntArrayEmpty(void) { UnityAssertEqualIntArray(nullptr, nullptr, 0, "m", 1, UnityStyleSigned32); g_after = 1; }
+void IntArrayNull(void) { UnityAssertEqualIntArray(nullptr, kTwo, 1, "m", 1, UnityStyleSigned32); g_after = 1; }
+void FloatArray(void) { UnityAssertEqualFloatArray(kOneF, kTwoF, 1, "m", 1); g_after = 1; }
+void FloatArrayEmpty(void) { UnityAssertEqualFloatArray(kOneF, kTwoF, 0, "m", 1); g_after = 1; }
+void StringArray(void) { UnityAssertEqualStringArray(kTextA, kTextB, 1, "m", 1); g_after = 1; }
+void StringArrayNull(void) { UnityAssertEqualStringArray(kTextA, nullptr, 1, "m", 1); g_after = 1; }
+void Memory(void) { UnityAssertEqualMemory(kOne, kTwo, 4, 1, "m", 1); g_after = 1; }
+void MemoryEmpty(void) { UnityAssertEqualMemory(kOne, kTwo, 0, 1, "m", 1); g_after = 1; }
+
+const struct {
+  const char* name;
+  void (*scenario)(void);
+} kChecks[] = {
+    {"UnityAssertEqualNumber", Number},
+    {"UnityFail", Fail},
+    {"UnityIgnore", Ignore},
+    {"UnityAssertBits", Bits},
+    {"UnityAssertNumbersWithin", Within},
+    {"UnityAssertFloatsWithin", Floats},
+    {"UnityAssertEqualString", String},
+    {"UnityAssertEqualIntArray", IntArray},
+    {"UnityAssertEqualIntArray, count 0", IntArrayEmpty},
+    {"UnityAssertEqualIntArray, null expected", IntArrayNull},
+    {"UnityAssertEqualFloatArray", FloatArray},
+    {"UnityAssertEqualFloatArray, count 0", FloatArrayEmpty},
+    {"UnityAssertEqualStringArray", StringArray},
+    {"UnityAssertEqualStringArray, null actual", StringArrayNull},
+    {"UnityAssertEqualMemory", Memory},
+    {"UnityAssertEqualMemory, length 0", MemoryEmpty},
+};
+
+}  // namespace
+
+TEST_F(UnityFixture, EveryCheckFailsARunningTest) {
+  for (const auto& c : kChecks) {
+    SCOPED_TRACE(c.name);
+    Unity.TestFailed = 0;
+    Unity.TestIgnored = 0;
+    g_after = 0;
+    const Outcome r = RunProtected(c.scenario);
+    EXPECT_TRUE(r.jumped);
+    EXPECT_EQ(0, g_after);
+    EXPECT_NE("", r.out);
+  }
+}
+
+TEST_F(UnityFixture, EveryCheckIsSilentOnceTheTestFailedOrIsIgnored) {
+  static const struct {
+    uint16_t failed, ignored;
+  } kStates[] = {{1, 0}, {0, 1}};
+  for (const auto& s : kStates) {
+    for (const auto& c : kChecks) {
+      SCOPED_TRACE(testing::Message() << c.name << (s.failed ? " after a failure" : " while ignored"));
+      Unity.TestFailed = s.failed;
+      Unity.TestIgnored = s.ignored;
+      g_after = 0;
+      const Outcome r = RunProtected(c.scenario);
+      EXPECT_FALSE(r.jumped);
+      EXPECT_EQ(1, g_after);
+      EXPECT_EQ("", r.out);
+      EXPECT_EQ(s.failed, Unity.TestFailed);
+      EXPECT_EQ(s.ignored, Unity.TestIgnored);
+      EXPECT_EQ(0, Unity.FailureCount);
+      EXPECT_EQ(0, Unity.IgnoreCount);
+    }
+  }
+  Unity.TestFailed = 0;
+  Unity.TestIgnored = 0;
+}
