@@ -47,11 +47,7 @@ function(add_mock name)
   target_include_directories(${target} PUBLIC
                              $<BUILD_INTERFACE:${out_dir}>
                              $<BUILD_INTERFACE:${header_dir}>)
-  if(TARGET BlinkyTest::cmock)
-    target_link_libraries(${target} PUBLIC BlinkyTest::framework BlinkyTest::cmock)
-  else()
-    target_link_libraries(${target} PUBLIC framework mocks)
-  endif()
+  target_link_libraries(${target} PUBLIC BlinkyTest::framework BlinkyTest::cmock)
 
   set(dirs "$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>")
   set(defs "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")

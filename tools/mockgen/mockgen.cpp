@@ -26,19 +26,19 @@ namespace {
 const char* const kTool = "mockgen";
 
 struct Argument {
-  std::string type;   // as declared, top-level const dropped
+  std::string type;     // as declared, top-level const dropped
   std::string name;
-  std::string field;  // Expected<Name> in the expectation record
-  long long width;    // bytes: 1, 2 or 4
+  std::string field;    // Expected<Name> in the expectation record
+  long long width = 0;  // bytes: 1, 2 or 4
 };
 
 struct Function {
   std::string name;
-  unsigned line;
+  unsigned line = 0;
   std::vector<Argument> args;
-  bool returns;
+  bool returns = false;
   std::string returnType;
-  bool returnsEnum;
+  bool returnsEnum = false;
 };
 
 struct Scan {

@@ -24,7 +24,7 @@ const char* const kTool = "runnergen";
 
 struct Test {
   std::string name;
-  unsigned line;
+  unsigned line = 0;
 };
 
 struct Scan {
@@ -119,8 +119,8 @@ std::string Runner(const std::string& sourcePath, const std::vector<Test>& tests
       "    CMock_Verify();\n"
       "  }\n"
       "  CMock_Destroy();\n"
-      "  if (setjmp(Unity.AbortPoint) == 0 && Unity.TestIgnored == 0) {\n"
-      "    tearDown();\n"
+      "  if (setjmp(Unity.AbortPoint) == 0) {\n"
+      "    if (Unity.TestIgnored == 0) tearDown();\n"
       "  }\n"
       "  UnityConcludeTest();\n"
       "}\n"
