@@ -3,7 +3,8 @@
 # BUILD_DIR into a prefix inside it, and the consumer finds the package
 # there. MODE subdirectory: the consumer takes the tree SOURCE_DIR in with
 # add_subdirectory. The same compiler, flags and configuration as the
-# enclosing build are used, so a sanitizer build stays one.
+# enclosing build are used, so a sanitizer build stays one. GENERATED set:
+# the consumer must have built generated mocks and runners.
 cmake_minimum_required(VERSION 3.25)
 
 foreach(var MODE SOURCE_DIR CONSUMER_DIR BUILD_DIR)
@@ -50,6 +51,17 @@ run(${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${work}/build
     -DBUILD_TESTING=OFF
     ${use_framework})
 run(${CMAKE_COMMAND} --build ${work}/build ${config_args})
+
+# With the generators in this build, the consumer built what they wrote.
+if(GENERATED)
+  foreach(file MockGpio/MockGpio.cpp
+               TestButton_Runner_runner/TestButton_Runner.cpp
+               TestButtonFailures_Runner_runner/TestButtonFailures_Runner.cpp)
+    if(NOT EXISTS ${work}/build/${file})
+      message(FATAL_ERROR "BuildConsumer: ${file} was not generated")
+    endif()
+  endforeach()
+endif()
 
 if(MODE STREQUAL "installed")
   # The package came from the prefix, not from anywhere else on the machine.

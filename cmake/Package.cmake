@@ -38,5 +38,6 @@ if(BLINKYTEST_INSTALL)
     COMPATIBILITY SameMajorVersion)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/BlinkyTestConfig.cmake
                 ${CMAKE_CURRENT_BINARY_DIR}/BlinkyTestConfigVersion.cmake
+                ${CMAKE_CURRENT_LIST_DIR}/BlinkyTestGenerators.cmake
           DESTINATION ${BLINKYTEST_CMAKE_DIR})
 endif()
