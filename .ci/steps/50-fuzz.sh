@@ -1,0 +1,34 @@
+# Builds the fuzz targets with clang and libFuzzer and runs each for a fixed
+# number of inputs from its seed corpus, with a fixed seed so that a run can
+# be repeated. A crash or a broken property fails the step; the input that
+# did it is printed in hex and kept under build-fuzz/artifacts/.
+. .ci/lib.sh
+need_packages clang libclang-rt-14-dev
+
+cmake -S fuzz -B build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+      -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+cmake --build build-fuzz -j "$JOBS"
+
+# target, seed corpus, runs, longest input
+fuzz() {
+  local target=$1 corpus=$2 runs=$3 maxlen=$4
+  local work=build-fuzz/corpus/$corpus art=build-fuzz/artifacts/$corpus/
+  rm -rf "$work" "$art"
+  mkdir -p "$work" "$art"
+  echo "fuzz: $target, $runs runs"
+  if ! "build-fuzz/$target" "$work" "fuzz/corpus/$corpus" -runs="$runs" -seed=1 \
+       -max_len="$maxlen" -timeout=10 -artifact_prefix="$art" -print_final_stats=1 2>&1 |
+       grep -v -E '^#[0-9]+[[:space:]]+(NEW|REDUCE|pulse)'; then
+    for input in "$art"*; do
+      [ -e "$input" ] || continue
+      echo "fuzz: failing input $input:"
+      od -A d -t x1 -v "$input"
+    done
+    echo "fuzz: replay with build-fuzz/$target $input"
+    return 1
+  fi
+}
+
+fuzz FuzzText text 250000 512
+fuzz FuzzArena arena 400000 1024
+fuzz FuzzMocks mocks 150000 1024
