@@ -8,7 +8,10 @@
 // arena, numbering at 0, no order error, every queue empty.
 //
 // Input: the test's line (4 bytes), then operations: a byte (kind and
-// operation), and per operation its line, ms or count.
+// operation), and per operation its line, ms or count. Operation bytes:
+// 0x00-0x5F expect, 0x60-0xCF call, 0xD0-0xDF bulk expect, 0xE0-0xEF
+// reserve arena bytes, 0xF0 set GlobalOrderError, 0xF1-0xFF reserve nearly
+// all of the arena; the low nibble modulo 5 picks the function.
 #include <stddef.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -40,13 +43,14 @@ const uint32_t kNeed[KindCount] = {12, 12, 12, 12, 16};
 
 // One operation of the test body.
 struct Op {
-  enum { Expect, Call, Bulk, OrderError } what;
+  enum { Expect, Call, Bulk, Reserve, OrderError } what;
   Kind kind;
   uint16_t line;
   uint16_t ms;
   uint16_t count;  // Bulk: expectations with the same line and ms, the
-                   // kinds in turn from kind on (so that the arena fills
-                   // without one very long queue to walk)
+                   // kinds in turn from kind on; Reserve: arena bytes taken
+                   // by a block of the test's own, which brings exhaustion
+                   // near without long queues to walk
 };
 
 const int kMaxOps = 512;
@@ -89,6 +93,9 @@ void TestBody(void) {
         for (uint32_t n = 0; n < op.count; ++n) {
           Expect((Kind)((op.kind + n) % KindCount), op.line, op.ms);
         }
+        break;
+      case Op::Reserve:
+        (void)CMock_Guts_MemNew(op.count);
         break;
       case Op::OrderError:
         if (GlobalOrderError == nullptr) GlobalOrderError = malloc(1);
@@ -158,6 +165,11 @@ std::string ModelVerdict(uint16_t testLine) {
           if (!record((Kind)((op.kind + n) % KindCount), op.line, op.ms, &fail)) return fail;
         }
         break;
+      case Op::Reserve: {
+        const uint32_t need = ((uint32_t)op.count + 4 + 3) / 4 * 4;
+        if (op.count != 0 && need <= kCapacity - fill) fill += need;
+        break;
+      }
       case Op::OrderError:
         orderError = true;
         break;
@@ -203,14 +215,19 @@ void Parse(FuzzInput* in) {
         op.what = Op::Call;
         if (op.kind == TimerWait) op.ms = FuzzWord(in);
         break;
-      case 13: case 14:
+      case 13:
         op.what = Op::Bulk;
         op.line = FuzzWord(in);
-        op.count = FuzzWord(in) % 3072;
+        op.count = FuzzByte(in);
         if (op.kind == TimerWait) op.ms = FuzzWord(in);
         break;
+      case 14:
+        op.what = Op::Reserve;
+        op.count = FuzzWord(in);
+        break;
       default:
-        op.what = Op::OrderError;
+        op.what = (b & 0x0F) == 0 ? Op::OrderError : Op::Reserve;
+        if (op.what == Op::Reserve) op.count = (uint16_t)(32768 - 4 * (b & 0x0F) - 4 * FuzzByte(in));
         break;
     }
     s_ops[s_opCount++] = op;

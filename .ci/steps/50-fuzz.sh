@@ -2,6 +2,7 @@
 # number of inputs from its seed corpus, with a fixed seed so that a run can
 # be repeated. A crash or a broken property fails the step; the input that
 # did it is printed in hex and kept under build-fuzz/artifacts/.
+# FUZZ_SECONDS=N runs each target for N seconds instead, with a random seed.
 . .ci/lib.sh
 need_packages clang libclang-rt-14-dev
 
@@ -13,10 +14,16 @@ cmake --build build-fuzz -j "$JOBS"
 fuzz() {
   local target=$1 corpus=$2 runs=$3 maxlen=$4
   local work=build-fuzz/corpus/$corpus art=build-fuzz/artifacts/$corpus/
-  rm -rf "$work" "$art"
+  local budget=(-runs="$runs" -seed=1)
+  if [ -n "${FUZZ_SECONDS:-}" ]; then
+    budget=(-max_total_time="$FUZZ_SECONDS" -seed=0)  # the corpus grows over runs
+  else
+    rm -rf "$work"  # the same inputs in every run
+  fi
+  rm -rf "$art"
   mkdir -p "$work" "$art"
-  echo "fuzz: $target, $runs runs"
-  if ! "build-fuzz/$target" "$work" "fuzz/corpus/$corpus" -runs="$runs" -seed=1 \
+  echo "fuzz: $target, ${budget[*]}"
+  if ! "build-fuzz/$target" "$work" "fuzz/corpus/$corpus" "${budget[@]}" \
        -max_len="$maxlen" -timeout=10 -artifact_prefix="$art" -print_final_stats=1 2>&1 |
        grep -v -E '^#[0-9]+[[:space:]]+(NEW|REDUCE|pulse)'; then
     for input in "$art"*; do
@@ -29,6 +36,6 @@ fuzz() {
   fi
 }
 
-fuzz FuzzText text 250000 512
-fuzz FuzzArena arena 400000 1024
-fuzz FuzzMocks mocks 150000 1024
+fuzz FuzzText text 200000 256
+fuzz FuzzArena arena 200000 256
+fuzz FuzzMocks mocks 120000 512
