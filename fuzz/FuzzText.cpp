@@ -12,6 +12,7 @@
 #include <string.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FuzzSupport.h"
@@ -126,8 +127,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t from = in.at;
   for (size_t i = in.at; i <= size; ++i) {
     if (i == size || data[i] == 0) {
-      texts.emplace_back(data + from, data + i);
-      texts.back().push_back('\0');
+      std::vector<char> t(i - from + 1, '\0');  // exactly the text and its zero
+      memcpy(t.data(), data + from, i - from);
+      texts.push_back(std::move(t));
       from = i + 1;
     }
   }
