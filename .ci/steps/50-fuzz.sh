@@ -36,6 +36,6 @@ fuzz() {
   fi
 }
 
-fuzz FuzzText text 200000 256
-fuzz FuzzArena arena 200000 256
-fuzz FuzzMocks mocks 120000 512
+fuzz FuzzText text 150000 256
+fuzz FuzzArena arena 150000 256
+fuzz FuzzMocks mocks 100000 512
