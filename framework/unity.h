@@ -174,7 +174,9 @@ void UnityAssertEqualIntArray(const void* expected, const void* actual,
                               uint32_t count, const char* msg, UnityLine line,
                               UnityNumberStyle style);
 
-/* Each pair within 0.00001 of the expected element, relatively. */
+/* Each pair within 0.00001 of the expected element, relatively, so an
+   expected 0 accepts only a zero; a NaN never fails. Prints the element
+   number and no values. */
 void UnityAssertEqualFloatArray(const float* expected, const float* actual,
                                 uint32_t count, const char* msg,
                                 UnityLine line);

@@ -34,8 +34,9 @@ void* CMock_Guts_MemChain(void* root, void* obj);
 
 /* Returns the block after obj on its chain, or null for the last block,
    for null and for any pointer outside the filled part (so every pointer
-   held over a reset) or below the buffer's start plus 4. A damaged link
-   of 2 or 3 is answered as the buffer's start plus 2 or 3. */
+   held over a reset, until new blocks cover its bytes again) or below the
+   buffer's start plus 4. A damaged link of 1 or of the fill mark or more
+   is answered as null; one of 2 or 3 as the buffer's start plus 2 or 3. */
 void* CMock_Guts_MemNext(void* obj);
 
 /* Capacity less fill mark. */
