@@ -1,4 +1,4 @@
-# Shared by .ci/run and its steps.
+# Shared by .ci/run and its steps, sourced from the repository's root.
 set -euo pipefail
 
 # Installs the named Debian packages that are not installed yet.
@@ -14,6 +14,12 @@ need_packages() {
     export CI_APT_UPDATED=1
   fi
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# What every build of the top-level tree needs: the compiler, CMake and its
+# make, GoogleTest for the self-tests and libclang for the generators.
+need_build_packages() {
+  need_packages g++ cmake make libgtest-dev libgmock-dev libclang-dev "$@"
 }
 
 # Parallel jobs for builds and tests.

@@ -1,13 +1,14 @@
 # The test program under valgrind: no invalid access, no leak, and still
 # exactly the passing output with exit status 0. Then every fault-proof
 # program, with valgrind as the run's emulator, against its own row.
+cd "$(dirname "$0")/../.."
 . .ci/lib.sh
-need_packages valgrind
+need_build_packages valgrind
 
-if [ ! -x build/test/TestApplication_Runner ]; then
-  cmake -S . -B build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-  cmake --build build -j "$JOBS" --target TestApplication_Runner
-fi
+# Built here too, so that the step also runs alone; after .ci/run's own
+# build of build/ there is nothing left to do.
+cmake -S . -B build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+cmake --build build -j "$JOBS" --target TestApplication_Runner
 
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT

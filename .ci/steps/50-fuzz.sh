@@ -3,8 +3,9 @@
 # be repeated. A crash or a broken property fails the step; the input that
 # did it is printed in hex and kept under build-fuzz/artifacts/.
 # FUZZ_SECONDS=N runs each target for N seconds instead, with a random seed.
+cd "$(dirname "$0")/../.."
 . .ci/lib.sh
-need_packages clang libclang-rt-14-dev
+need_packages cmake make clang libclang-rt-14-dev
 
 cmake -S fuzz -B build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
       -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
@@ -30,8 +31,8 @@ fuzz() {
       [ -e "$input" ] || continue
       echo "fuzz: failing input $input:"
       od -A d -t x1 -v "$input"
+      echo "fuzz: replay with build-fuzz/$target $input"
     done
-    echo "fuzz: replay with build-fuzz/$target $input"
     return 1
   fi
 }
