@@ -34,7 +34,8 @@ own() {
   program=$(readlink -f "$2")
   callgrind_annotate --inclusive=no --threshold=100 "$tmp/${key//\//-}.cg" |
     sed 's/,//g' | awk -v ob="[$program]" -v k="own/${key#run/}" '
-      index($0, ob) == length($0) - length(ob) + 1 { sum += $1 }
+      { at = index($0, ob) }
+      at > 0 && at == length($0) - length(ob) + 1 { sum += $1 }
       END { print k, sum + 0 }' >>"$results"
 }
 
