@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "BenchCalls.h"
 #include "BenchSupport.h"
 #include "GMockDrivers.h"
 #include "Led.h"
@@ -49,29 +50,7 @@ extern "C" __attribute__((noinline)) void BenchStressRegion(int shape,
       }
     }
   }
-  if (shape == BenchOneQueue) {
-    for (uint32_t i = 0; i < n; ++i) Timer_wait((uint16_t)i);
-  } else {
-    for (uint32_t i = 0; i < n; ++i) {
-      switch (i % 5) {
-        case 0:
-          Led_init();
-          break;
-        case 1:
-          Led_on();
-          break;
-        case 2:
-          Led_off();
-          break;
-        case 3:
-          Timer_init();
-          break;
-        default:
-          Timer_wait((uint16_t)i);
-          break;
-      }
-    }
-  }
+  BenchMakeCalls(shape, n);
   const bool met = Mock::VerifyAndClearExpectations(g_driverMock);
   delete g_driverMock;
   g_driverMock = nullptr;

@@ -13,6 +13,7 @@
 
 #include <string>
 
+#include "BenchCalls.h"
 #include "BenchSupport.h"
 #include "MockLed.h"
 #include "MockTimer.h"
@@ -40,7 +41,6 @@ extern "C" __attribute__((noinline)) void BenchStressRegion(int shape,
     for (uint32_t i = 0; i < n; ++i) {
       Timer_wait_CMockExpect((UnityLine)i, (uint16_t)i);
     }
-    for (uint32_t i = 0; i < n; ++i) Timer_wait((uint16_t)i);
   } else {
     for (uint32_t i = 0; i < n; ++i) {
       switch (i % 5) {
@@ -61,26 +61,8 @@ extern "C" __attribute__((noinline)) void BenchStressRegion(int shape,
           break;
       }
     }
-    for (uint32_t i = 0; i < n; ++i) {
-      switch (i % 5) {
-        case 0:
-          Led_init();
-          break;
-        case 1:
-          Led_on();
-          break;
-        case 2:
-          Led_off();
-          break;
-        case 3:
-          Timer_init();
-          break;
-        default:
-          Timer_wait((uint16_t)i);
-          break;
-      }
-    }
   }
+  BenchMakeCalls(shape, n);
   MockLed_Verify();
   MockTimer_Verify();
   MockLed_Destroy();
