@@ -27,13 +27,15 @@ static void MocksDestroy(void) {
   for (uint32_t i = 0; i < RunMockCount; ++i) RunMocks[i].Destroy();
 }
 
-void resetTest(void) {
+void UnityResetTest(void) {
   MocksVerify();
   MocksDestroy();
   tearDown();
   MocksInit();
   setUp();
 }
+
+void resetTest(void) { UnityResetTest(); }
 
 /* One test, as the hand-written runner runs it: the mocks' Init, setUp,
    the body and the mocks' Verify under the first protection point, the

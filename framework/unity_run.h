@@ -87,8 +87,13 @@ int UnityGlobMatch(const char* glob, const char* name);
    pending expectation fails the test), releases them, runs tearDown,
    then the mocks' Init and setUp, so the test goes on with no pending
    expectation and order numbers from 1. Uses the mock modules of the
-   UnityRunTable call that runs the test; none outside one. */
+   UnityRunTable call that runs the test; none outside one. C++ test
+   files that declare resetTest themselves, without this header, link to
+   a C++ twin of it. */
 void resetTest(void);
+
+/* The same as resetTest, under the framework's prefix. */
+void UnityResetTest(void);
 
 #ifdef __cplusplus
 }
