@@ -26,11 +26,12 @@ set(CMAKE_EXECUTABLE_SUFFIX_C .elf)
 set(CMAKE_EXECUTABLE_SUFFIX_CXX .elf)
 
 # Standard output arrives on QEMU's standard output, and main's return value
-# (mod 256) becomes QEMU's exit status. No -nographic: it would leave the
-# terminal raw when QEMU is killed.
+# (mod 256) becomes QEMU's exit status. The program's arguments reach it by
+# semihosting, where newlib's start-up splits them into argv. No
+# -nographic: it would leave the terminal raw when QEMU is killed.
 set(CMAKE_CROSSCOMPILING_EMULATOR
-    qemu-system-arm -M mps2-an385 -display none -serial none -monitor none
-    -semihosting-config enable=on,target=native -kernel)
+    ${CMAKE_CURRENT_LIST_DIR}/../common/semihost-run.sh
+    qemu-system-arm -M mps2-an385 -display none -serial none -monitor none -kernel)
 
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
