@@ -52,8 +52,8 @@ void test_Button_writeEarly(void)
 
 void test_Button_outOfMemory(void)
 {
-  /* A record takes at least 12 of the arena's 32768 bytes: 4096 cannot
-     fit, and the first that does not ends the test. */
+  /* A record takes at least 12 of the arena's bytes (32768 by default):
+     4096 cannot fit, and the first that does not ends the test. */
   for (int record = 0; record < 4096; ++record) {
     BT_CALL_RETURNS(Gpio_read, ButtonPin, 0);
   }
