@@ -1,7 +1,5 @@
 #include "Source.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -121,7 +119,6 @@ static bool WriteWhole(const std::string& path, const std::string& content) {
 
 bool WriteFiles(const std::string& tool, const std::string& dir,
                 const std::vector<std::pair<std::string, std::string>>& files) {
-  std::vector<std::string> places;
   std::vector<std::string> temporaries;
   auto fail = [&](const std::string& path, const std::string& reason) {
     std::cerr << tool << ": cannot write " << path << ": " << reason << "\n";
@@ -131,16 +128,22 @@ bool WriteFiles(const std::string& tool, const std::string& dir,
   std::error_code error;
   std::filesystem::create_directories(dir, error);
   if (error) return fail(dir, error.message());
-  const std::string tag = ".tmp" + std::to_string(static_cast<long>(getpid()));
+  std::vector<std::string> places;
   for (const auto& file : files) {
     const std::string place = (std::filesystem::path(dir) / file.first).string();
-    const std::string temporary = place + tag;
-    if (!WriteWhole(temporary, file.second)) {
-      const std::string reason = std::strerror(errno);
-      std::remove(temporary.c_str());
-      return fail(place, reason);
+    // A folder in the way would fail the rename after others were done.
+    if (std::filesystem::is_directory(place, error)) {
+      return fail(place, std::strerror(EISDIR));
     }
     places.push_back(place);
+  }
+  for (size_t i = 0; i < files.size(); ++i) {
+    const std::string temporary = places[i] + ".tmp";
+    if (!WriteWhole(temporary, files[i].second)) {
+      const std::string reason = std::strerror(errno);
+      std::remove(temporary.c_str());
+      return fail(temporary, reason);
+    }
     temporaries.push_back(temporary);
   }
   for (size_t i = 0; i < places.size(); ++i) {

@@ -49,8 +49,8 @@ std::vector<std::string> FilesRead(CXTranslationUnit unit);
 
 // Writes every (path, content) pair, path relative to the existing or new
 // directory dir (or absolute), as a whole: each goes to a temporary file
-// next to its place, and only when all are complete are they renamed into
-// place. On a failure prints tool: cannot write, the path and the
+// next to its place (its name and .tmp), and only when all are complete
+// are they renamed into place. On a failure prints tool: cannot write, the path and the
 // system's reason, removes the temporary files, leaves the old files as
 // they were and returns false.
 bool WriteFiles(const std::string& tool, const std::string& dir,
