@@ -13,6 +13,7 @@
 // HEADER includes, for the build to regenerate when any of them changes.
 #include <clang-c/Index.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <iostream>
@@ -61,6 +62,7 @@ struct Function {
   std::string toReturn = "toReturn";
   Shape result;
   bool returnsEnum = false;
+  long long align = 4;  // of the record's widest stored value, on this host
 };
 
 struct Scan {
@@ -272,7 +274,7 @@ std::string StoreType(CXType type, const std::string& spelling, const Shape& sha
 // of these names gets another name in the generated code.
 bool HidesGeneratedName(const std::string& name) {
   static const std::set<std::string> kUsed = {
-      "line", "record", "toReturn", "Mock", "NULL", "GlobalExpectCount",
+      "line", "record", "block", "toReturn", "Mock", "NULL", "GlobalExpectCount",
       "GlobalVerifyOrder", "GlobalOrderError", "memcpy", "memset", "free",
       "int32_t", "uint32_t", "int64_t", "uint64_t", "uintptr_t", "size_t",
       // C++ keywords that are plain names in C
@@ -354,6 +356,7 @@ std::string DescribeFunction(CXCursor cursor, Function* function) {
     function->returnType = Unqualified(spelling, function->result);
     function->returnStore = StoreType(result, function->returnType, function->result);
     function->returnsEnum = clang_getCanonicalType(result).kind == CXType_Enum;
+    function->align = std::max(function->align, clang_Type_getAlignOf(result));
   }
   const int count = clang_Cursor_getNumArguments(cursor);
   std::set<std::string> fields;
@@ -365,25 +368,26 @@ std::string DescribeFunction(CXCursor cursor, Function* function) {
       return "argument " + std::to_string(i + 1) +
              " has no name, and its messages and record field need one";
     }
-    // The function type has array arguments as pointers and no top-level
-    // qualifiers, as the definition may have them.
+    // The function type has no top-level qualifiers, as the definition may
+    // have them.
     const CXType argType = clang_getArgType(type, static_cast<unsigned>(i));
     if (IsArray(argType)) {
       // An array argument is a pointer to its first element, compared by
-      // address as every pointer is.
-      // The parameters keep the declared array form, which compilers
-      // check against the header's.
+      // address as every pointer is. The parameters keep the declared array
+      // form, which compilers check against the header's.
       arg.shape.kind = Kind::Pointer;
       const CXType array = argType.kind == CXType_Typedef ? clang_getCanonicalType(argType)
                                                           : argType;
       arg.type = Tidy(Text(clang_getTypeSpelling(argType)));
       arg.store = PointerTo(Text(clang_getTypeSpelling(clang_getArrayElementType(array))));
+      function->align = std::max(function->align, static_cast<long long>(sizeof(void*)));
     } else {
       std::string why;
       arg.shape = Describe(argType, &why);
       if (!why.empty()) return "argument '" + arg.name + "' is " + why;
       arg.type = Unqualified(Text(clang_getTypeSpelling(argType)), arg.shape);
       arg.store = StoreType(argType, arg.type, arg.shape);
+      function->align = std::max(function->align, clang_Type_getAlignOf(argType));
     }
     arg.param = arg.name;
     if (HidesGeneratedName(arg.name) || EndsWith(arg.name, "_Expectation")) {
@@ -395,6 +399,10 @@ std::string DescribeFunction(CXCursor cursor, Function* function) {
       return "two arguments share the record field " + arg.field;
     }
     function->args.push_back(arg);
+  }
+  if (function->align > 8) {
+    return "its record would need an alignment of " + std::to_string(function->align) +
+           " bytes, and the mock aligns records to 8 at most";
   }
   return "";
 }
@@ -837,6 +845,10 @@ std::string ArgumentChecks(const Function& f, const Argument& a) {
   return Compare(a.shape, "record->" + a.field, a.param, f.name, a.name, "  ", 0);
 }
 
+// True when the function's record needs more than the arena's 4-byte
+// alignment.
+bool Aligned(const Function& f) { return f.align > 4; }
+
 std::string MockedFunction(const std::string& module, const Function& f) {
   const std::string rec = f.name + "_Expectation";
   const std::string queue = "Mock." + f.name + "_Queue";
@@ -844,8 +856,14 @@ std::string MockedFunction(const std::string& module, const Function& f) {
   std::string out = WrapSignature((f.returns ? f.returnType : "void") + " " + f.name,
                                   CallParams(f), " {");
   out += "  UnityLine line = (UnityLine)Unity.TestLine;\n";
-  out += "  " + rec + "* record = " + queue + ";\n";
-  out += "  " + queue + " = (" + rec + "*)CMock_Guts_MemNext(record);\n";
+  if (Aligned(f)) {
+    out += "  void* block = " + queue + ";\n";
+    out += "  " + rec + "* record = (" + rec + "*)CMockAligned(block);\n";
+    out += "  " + queue + " = CMock_Guts_MemNext(block);\n";
+  } else {
+    out += "  " + rec + "* record = " + queue + ";\n";
+    out += "  " + queue + " = (" + rec + "*)CMock_Guts_MemNext(record);\n";
+  }
   out += "  if (record == NULL) {\n";
   out += "    UnityFail(" + fn + "more times than expected.\", line);\n";
   out += NoRecordReturn(f);
@@ -881,13 +899,22 @@ std::string ExpectFunctions(const Function& f) {
     out += "}\n\n";
   }
   out += WrapSignature("void " + ExpectName(f), ExpectParams(f), " {");
-  out += "  " + rec + "* record =\n";
-  out += "      (" + rec + "*)CMock_Guts_MemNew(sizeof(" + rec + "));\n";
+  if (Aligned(f)) {
+    out += "  void* block = CMock_Guts_MemNew((uint32_t)sizeof(" + rec + ") + 4u);\n";
+    out += "  " + rec + "* record = (" + rec + "*)CMockAligned(block);\n";
+  } else {
+    out += "  " + rec + "* record =\n";
+    out += "      (" + rec + "*)CMock_Guts_MemNew(sizeof(" + rec + "));\n";
+  }
   out += "  if (record == NULL) {\n";
   out += "    UnityFail(\"CMock has run out of memory. Please allocate more.\", line);\n";
   out += "    return;\n  }\n";
-  out += "  " + queue + " =\n";
-  out += "      (" + rec + "*)CMock_Guts_MemChain(" + queue + ", record);\n";
+  if (Aligned(f)) {
+    out += "  " + queue + " = CMock_Guts_MemChain(" + queue + ", block);\n";
+  } else {
+    out += "  " + queue + " =\n";
+    out += "      (" + rec + "*)CMock_Guts_MemChain(" + queue + ", record);\n";
+  }
   out += "  record->SourceLine = line;\n";
   out += "  GlobalExpectCount = (int32_t)((uint32_t)GlobalExpectCount + 1u);\n";
   out += "  record->OrderNumber = GlobalExpectCount;\n";
@@ -926,10 +953,21 @@ std::string Source(const std::string& name, const std::string& headerFile, Langu
       "One queue head per driver function, in interface order; each is the "
       "oldest pending record of its function, or null.");
   out += "static struct {\n";
+  bool anyAligned = false;
   for (const Function& f : functions) {
-    out += "  " + f.name + "_Expectation* " + f.name + "_Queue;\n";
+    out += "  " + (Aligned(f) ? std::string("void") : f.name + "_Expectation") + "* " + f.name +
+           "_Queue;\n";
+    anyAligned = anyAligned || Aligned(f);
   }
   out += "} Mock;\n";
+  if (anyAligned) {
+    out += "\n" + FillComment("The arena's blocks start on 4-byte boundaries. A record that "
+                              "holds 8-byte values starts at its block's first 8-byte "
+                              "boundary, for which its block has 4 bytes more; its queue "
+                              "holds the blocks.");
+    out += "static void* CMockAligned(void* block) {\n";
+    out += "  return block == NULL ? NULL : (char*)block + ((uintptr_t)block & 4u);\n}\n";
+  }
   for (const Function& f : functions) {
     out += "\n" + MockedFunction(module, f) + "\n" + ExpectFunctions(f);
   }
