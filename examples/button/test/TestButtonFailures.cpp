@@ -53,8 +53,8 @@ void test_Button_writeEarly(void)
 
 void test_Button_outOfMemory(void)
 {
-  /* A record takes at least 12 of the arena's 32768 bytes: 4096 cannot
-     fit, and the first that does not ends the test. */
+  /* A record takes at least 12 of the arena's bytes (32768 by default):
+     4096 cannot fit, and the first that does not ends the test. */
   for (int record = 0; record < 4096; ++record) {
     Gpio_read_CMockExpectAndReturn(__LINE__, ButtonPin, 0);
   }
