@@ -259,8 +259,9 @@ int UnityRunTable(const UnityRunner* runner, int argc, char** argv) {
   for (uint32_t i = 0; i < runner->TestCount; ++i) {
     if (Selected(argc, argv, runner->Tests[i].Name)) RunOne(&runner->Tests[i], options.limitSeconds);
   }
-  UnityPortRunEnd();
   const int failures = UnityEnd();
+  /* After the summary, so that the port's last flush carries it too. */
+  UnityPortRunEnd();
   /* The exit status keeps only 8 bits: 256 failures must not read as 0. */
   return failures > 255 ? 255 : failures;
 }
