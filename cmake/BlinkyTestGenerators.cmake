@@ -11,7 +11,8 @@
 #     when the driver header includes headers of other targets.
 #
 #   add_test_runner(<target> TEST_FILE <test file> [SOURCE_PATH <text>]
-#                   [MOCKS <Name>...] [FALLBACK_RUNNER <file>] [ADD_TESTS])
+#                   [MOCKS <Name>...] [FALLBACK_RUNNER <file>] [ADD_TESTS]
+#                   [TIMEOUT <seconds>])
 #     Adds <test stem>_Runner.cpp (_Runner.c for a C test file), which
 #     runnergen writes from the test file, to the executable <target>: a
 #     table of every void test_...(void) in file order with its line, run
@@ -23,6 +24,9 @@
 #     tree). ADD_TESTS registers one CTest test per test function (see
 #     _blinkytest_add_tests below), found in the test file at configure
 #     time, so a cross build registers them without running anything.
+#     TIMEOUT (with ADD_TESTS; none by default) runs each of those tests
+#     with --timeout=<seconds>: a test that crashes or runs longer fails
+#     with its own FAIL line where the platform port keeps a time limit.
 #
 # Both read their input with the include directories and definitions of
 # the target they serve (its own and those it links), as the compiler will.
@@ -85,12 +89,21 @@ function(add_mock name)
 endfunction()
 
 function(add_test_runner target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "ADD_TESTS" "TEST_FILE;SOURCE_PATH;FALLBACK_RUNNER"
-                        "MOCKS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "ADD_TESTS"
+                        "TEST_FILE;SOURCE_PATH;FALLBACK_RUNNER;TIMEOUT" "MOCKS")
   if(NOT arg_TEST_FILE OR arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR
             "add_test_runner(<target> TEST_FILE <file> [SOURCE_PATH <text>] "
-            "[MOCKS <Name>...] [FALLBACK_RUNNER <file>] [ADD_TESTS])")
+            "[MOCKS <Name>...] [FALLBACK_RUNNER <file>] [ADD_TESTS] [TIMEOUT <seconds>])")
+  endif()
+  if(DEFINED arg_TIMEOUT)
+    if(NOT arg_ADD_TESTS)
+      message(FATAL_ERROR "add_test_runner(${target}): TIMEOUT applies to the tests of ADD_TESTS")
+    endif()
+    if(NOT arg_TIMEOUT MATCHES "^[1-9][0-9]*$" OR arg_TIMEOUT GREATER 86400)
+      message(FATAL_ERROR "add_test_runner(${target}): TIMEOUT ${arg_TIMEOUT} is not whole seconds from 1 to 86400")
+    endif()
+    set_property(TARGET ${target} PROPERTY BLINKYTEST_TIMEOUT ${arg_TIMEOUT})
   endif()
   if(NOT DEFINED arg_SOURCE_PATH)
     set(arg_SOURCE_PATH ${arg_TEST_FILE})
@@ -203,7 +216,16 @@ function(_blinkytest_add_tests)
       if(count GREATER 1)
         set(test ${runner}.${name})
       endif()
-      add_test(NAME ${test} COMMAND ${runner} --filter=${name})
+      get_property(seconds TARGET ${runner} PROPERTY BLINKYTEST_TIMEOUT)
+      if(seconds)
+        add_test(NAME ${test} COMMAND ${runner} --filter=${name} --timeout=${seconds})
+        # The runner's limit covers setUp and the body, then tearDown: CTest
+        # stops the test only when the runner could not.
+        math(EXPR ctest_seconds "2 * ${seconds} + 30")
+        set_tests_properties(${test} PROPERTIES TIMEOUT ${ctest_seconds})
+      else()
+        add_test(NAME ${test} COMMAND ${runner} --filter=${name})
+      endif()
       set_tests_properties(${test} PROPERTIES
                            SKIP_REGULAR_EXPRESSION ":${name}:IGNORE"
                            LABELS ${runner})
