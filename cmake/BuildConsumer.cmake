@@ -50,7 +50,10 @@ run(${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${work}/build
     "-DCMAKE_COMPILE_WARNING_AS_ERROR=${WARNING_AS_ERROR}"
     -DBUILD_TESTING=OFF
     ${use_framework})
-run(${CMAKE_COMMAND} --build ${work}/build ${config_args})
+# As many jobs as the machine has cores: the consumer's build is most of
+# this test's time.
+cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
+run(${CMAKE_COMMAND} --build ${work}/build --parallel ${jobs} ${config_args})
 
 # With the generators in this build, the consumer built what they wrote.
 if(GENERATED)

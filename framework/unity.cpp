@@ -5,8 +5,6 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include <limits>
-
 UnityState Unity;
 
 const char* const UnityStrNull = "NULL";
@@ -404,7 +402,8 @@ static int UnityRealsMatch(Real tolerance, Real expected, Real actual) {
   if (UnityIsNaN(expected) || UnityIsNaN(actual)) {
     return UnityIsNaN(expected) && UnityIsNaN(actual);
   }
-  if (UnityAbs(expected) > std::numeric_limits<Real>::max()) {
+  /* Only an infinity less itself is not a number (NaN is handled above). */
+  if (UnityIsNaN(expected - expected)) {
     return expected == actual;
   }
   return !(UnityAbs(UnityRound(actual - expected)) > UnityAbs(tolerance));
