@@ -26,7 +26,8 @@
 extern "C" {
 #endif
 
-/* The line of the macro's invocation, as the checks take it. */
+/* The line of the macro's invocation, as the checks take it; for one
+   spread over several lines GCC gives the first, clang the last. */
 #define BT_LINE ((UnityLine)__LINE__)
 
 /* ---- Equal numbers. The 8-, 16- and 32-bit forms print as the 32-bit
