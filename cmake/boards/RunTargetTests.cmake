@@ -9,12 +9,7 @@ foreach(var SOURCE_DIR PRESET BINARY_DIR GENERATOR)
 endforeach()
 
 include(${CMAKE_CURRENT_LIST_DIR}/TargetTools.cmake)
-board_missing_tools(missing ${PRESET})
-if(missing)
-  board_skip_message(text ${PRESET} "${missing}")
-  message("${text}")
-  return()
-endif()
+board_script_needs_tools(${PRESET})
 
 function(run)
   execute_process(COMMAND ${ARGN} WORKING_DIRECTORY ${SOURCE_DIR}
@@ -25,12 +20,8 @@ function(run)
   endif()
 endfunction()
 
-# The host build's generator, which is known to be there; flags from the
-# environment are meant for the host compiler, not the cross one.
+# The host build's generator, which is known to be there.
 set(configure_options -G ${GENERATOR})
-foreach(var CFLAGS CXXFLAGS LDFLAGS CPPFLAGS)
-  unset(ENV{${var}})
-endforeach()
 if(DEFINED WARNING_AS_ERROR)
   list(APPEND configure_options -DCMAKE_COMPILE_WARNING_AS_ERROR=${WARNING_AS_ERROR})
 endif()
