@@ -11,6 +11,8 @@
 #   board_test_name(<var> <preset>): the name of the host build's test that
 #   runs the preset's tests.
 set(BOARD_PRESETS cortex-m3 cortex-m0 cortex-m4f riscv32 powerpc)
+# Those that run without an operating system, with a footprint report.
+set(BOARD_BARE_METAL_PRESETS cortex-m3 cortex-m0 cortex-m4f riscv32)
 
 # Per preset: its title and test name, the compiler and its package, a file that the
 # compiler must find in its C library (-print-file-name) and that library's
