@@ -14,9 +14,9 @@ set(BOARD_PRESETS cortex-m3 cortex-m0 cortex-m4f riscv32 powerpc)
 # Those that run without an operating system, with a footprint report.
 set(BOARD_BARE_METAL_PRESETS cortex-m3 cortex-m0 cortex-m4f riscv32)
 
-# Per preset: its title and test name, the compiler and its package, a file that the
-# compiler must find in its C library (-print-file-name) and that library's
-# package, the emulator and its package.
+# Per preset: its title and test name, the compiler and its package, a
+# file that the compiler must find in its C library (-print-file-name) and
+# that library's package, the emulator and its package.
 function(_board_preset_tools preset)
   if(preset MATCHES "^cortex-m")
     set(compiler arm-none-eabi-gcc gcc-arm-none-eabi)
