@@ -3,8 +3,12 @@
 # BUILD_DIR into a prefix inside it, and the consumer finds the package
 # there. MODE subdirectory: the consumer takes the tree SOURCE_DIR in with
 # add_subdirectory. The same compiler, flags and configuration as the
-# enclosing build are used, so a sanitizer build stays one. GENERATED set:
-# the consumer must have built generated mocks and runners.
+# enclosing build are used, so a sanitizer build stays one. MODE target:
+# installs as MODE installed, then cross-builds the consumer for the board
+# BOARD of the preset PRESET with the installed toolchain file alone, and
+# runs its tests and runners under the board's emulator; skipped, saying
+# what to install, where the preset's tools are missing. GENERATED set: the
+# consumer must have built generated mocks and runners.
 cmake_minimum_required(VERSION 3.25)
 
 foreach(var MODE SOURCE_DIR CONSUMER_DIR BUILD_DIR)
@@ -12,6 +16,11 @@ foreach(var MODE SOURCE_DIR CONSUMER_DIR BUILD_DIR)
     message(FATAL_ERROR "BuildConsumer: ${var} is not set")
   endif()
 endforeach()
+
+if(MODE STREQUAL "target")
+  include(${CMAKE_CURRENT_LIST_DIR}/boards/TargetTools.cmake)
+  board_script_needs_tools(${PRESET})
+endif()
 
 set(work ${BUILD_DIR}/consumer-${MODE})
 file(REMOVE_RECURSE ${work})
@@ -29,7 +38,7 @@ if(CONFIG)
   set(config_args --config ${CONFIG})
 endif()
 
-if(MODE STREQUAL "installed")
+if(MODE STREQUAL "installed" OR MODE STREQUAL "target")
   set(prefix ${work}/prefix)
   run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} ${config_args})
   set(use_framework -DCMAKE_PREFIX_PATH=${prefix})
@@ -39,17 +48,28 @@ else()
   message(FATAL_ERROR "BuildConsumer: unknown MODE ${MODE}")
 endif()
 
-run(${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${work}/build
-    -G ${GENERATOR}
-    -DCMAKE_BUILD_TYPE=${CONFIG}
-    -DCMAKE_C_COMPILER=${C_COMPILER}
-    -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
-    "-DCMAKE_C_FLAGS=${C_FLAGS}"
-    "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
-    "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}"
-    "-DCMAKE_COMPILE_WARNING_AS_ERROR=${WARNING_AS_ERROR}"
-    -DBUILD_TESTING=OFF
-    ${use_framework})
+if(MODE STREQUAL "target")
+  # The one option a user gives: the installed toolchain file, which finds
+  # the package it belongs to.
+  set(toolchain ${prefix}/share/BlinkyTest/${BOARD}/toolchain.cmake)
+  run(${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${work}/build
+      -G ${GENERATOR}
+      -DCMAKE_TOOLCHAIN_FILE=${toolchain}
+      -DCMAKE_BUILD_TYPE=MinSizeRel
+      "-DCMAKE_COMPILE_WARNING_AS_ERROR=${WARNING_AS_ERROR}")
+else()
+  run(${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${work}/build
+      -G ${GENERATOR}
+      -DCMAKE_BUILD_TYPE=${CONFIG}
+      -DCMAKE_C_COMPILER=${C_COMPILER}
+      -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
+      "-DCMAKE_C_FLAGS=${C_FLAGS}"
+      "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
+      "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}"
+      "-DCMAKE_COMPILE_WARNING_AS_ERROR=${WARNING_AS_ERROR}"
+      -DBUILD_TESTING=OFF
+      ${use_framework})
+endif()
 # As many jobs as the machine has cores: the consumer's build is most of
 # this test's time.
 cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
@@ -66,7 +86,7 @@ if(GENERATED)
   endforeach()
 endif()
 
-if(MODE STREQUAL "installed")
+if(MODE STREQUAL "installed" OR MODE STREQUAL "target")
   # The package came from the prefix, not from anywhere else on the machine.
   load_cache(${work}/build READ_WITH_PREFIX consumer_ BlinkyTest_DIR)
   string(FIND "${consumer_BlinkyTest_DIR}" "${prefix}/" at)
@@ -75,26 +95,40 @@ if(MODE STREQUAL "installed")
   endif()
 endif()
 
+set(emulator)
+if(MODE STREQUAL "target")
+  # The consumer's own tests, run by CTest under the emulator.
+  run(${CMAKE_CTEST_COMMAND} --test-dir ${work}/build --output-on-failure --timeout 60)
+  # The emulator command as the toolchain file gives it to the build.
+  include(${toolchain})
+  set(emulator ${CMAKE_CROSSCOMPILING_EMULATOR})
+endif()
+
 # Where the runners land depends on the generator; search for them.
 foreach(runner TestButton_Runner:pass.txt:0 TestButtonFailures_Runner:failures.txt:7)
   string(REPLACE ":" ";" parts ${runner})
   list(GET parts 0 name)
   list(GET parts 1 expected)
   list(GET parts 2 status)
-  file(GLOB_RECURSE programs ${work}/build/${name} ${work}/build/${name}.exe)
+  file(GLOB_RECURSE programs ${work}/build/${name} ${work}/build/${name}.exe
+       ${work}/build/${name}.elf)
   if(NOT programs)
     message(FATAL_ERROR "BuildConsumer: ${name} was not built")
   endif()
   list(GET programs 0 program)
-  run(${CMAKE_COMMAND} -DPROGRAM=${program}
-      -DEXPECTED=${CONSUMER_DIR}/test/expected/${expected}
-      -DSTATUS=${status}
-      -P ${CMAKE_CURRENT_LIST_DIR}/RunAndCompare.cmake)
+  # Run in this script, so that the emulator command stays one list.
+  set(PROGRAM ${program})
+  set(EMULATOR ${emulator})
+  set(EXPECTED ${CONSUMER_DIR}/test/expected/${expected})
+  set(STATUS ${status})
+  include(${CMAKE_CURRENT_LIST_DIR}/RunAndCompare.cmake)
 endforeach()
 
 if(MODE STREQUAL "installed")
-  # The headers sit in the package's own folder, beside no program.
+  # The headers sit in the package's own folder, beside no program; the
+  # board support holds the sources that a cross build compiles.
   file(GLOB_RECURSE headers RELATIVE ${prefix} ${prefix}/*.h)
+  list(FILTER headers EXCLUDE REGEX "^share/BlinkyTest/")
   list(SORT headers)
   if(NOT headers STREQUAL "include/BlinkyTest/cmock.h;include/BlinkyTest/unity.h;include/BlinkyTest/unity_checks.h;include/BlinkyTest/unity_run.h")
     message(FATAL_ERROR "installed headers: ${headers}")

@@ -2,7 +2,11 @@
 # object file of the framework, the mocks, the module under test and the
 # test program, then of the linked PROGRAM. Object files are found by
 # folder, so a library split into several targets reports the same way.
-foreach(var SIZE BINARY_DIR PROGRAM REPORT)
+# Also writes SUMMARY, a CMake script that sets footprint_<part>_text and
+# footprint_<part>_ram (data + bss) for the parts framework (framework/),
+# arena (mocks/cmock*), mocks (the other mocks/ files) and program (the
+# linked program), which FootprintTable.cmake reads.
+foreach(var SIZE BINARY_DIR PROGRAM REPORT SUMMARY TOOLCHAIN LIBRARY RAM_BYTES)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "Footprint: ${var} is not set")
   endif()
@@ -29,6 +33,10 @@ set(table "| module | text | data | bss |\n|---|---:|---:|---:|\n")
 set(sum_text 0)
 set(sum_data 0)
 set(sum_bss 0)
+foreach(part framework arena mocks)
+  set(footprint_${part}_text 0)
+  set(footprint_${part}_ram 0)
+endforeach()
 string(REPLACE "\n" ";" lines "${sizes}")
 foreach(line IN LISTS lines)
   if(NOT line MATCHES "^ *([0-9]+)[ \t]+([0-9]+)[ \t]+([0-9]+)[ \t]+[0-9]+[ \t]+[0-9a-f]+[ \t]+(.+)$")
@@ -38,9 +46,11 @@ foreach(line IN LISTS lines)
   set(data ${CMAKE_MATCH_2})
   set(bss ${CMAKE_MATCH_3})
   set(file ${CMAKE_MATCH_4})
+  math(EXPR ram "${data} + ${bss}")
   if(file STREQUAL PROGRAM)
-    set(program_row "| linked program (with newlib and start-up code) | ${text} | ${data} | ${bss} |\n")
-    math(EXPR ram "${data} + ${bss}")
+    set(program_row "| linked program (with ${LIBRARY} and start-up code) | ${text} | ${data} | ${bss} |\n")
+    set(footprint_program_text ${text})
+    set(footprint_program_ram ${ram})
     continue()
   endif()
   # .../test/CMakeFiles/TestApplication_Runner.dir/TestApplication.cpp.obj
@@ -52,9 +62,29 @@ foreach(line IN LISTS lines)
   math(EXPR sum_text "${sum_text} + ${text}")
   math(EXPR sum_data "${sum_data} + ${data}")
   math(EXPR sum_bss "${sum_bss} + ${bss}")
+
+  set(part)
+  if(name MATCHES "^framework/")
+    set(part framework)
+  elseif(name MATCHES "^mocks/cmock")
+    set(part arena)
+  elseif(name MATCHES "^mocks/")
+    set(part mocks)
+  endif()
+  if(part)
+    math(EXPR footprint_${part}_text "${footprint_${part}_text} + ${text}")
+    math(EXPR footprint_${part}_ram "${footprint_${part}_ram} + ${ram}")
+  endif()
 endforeach()
 string(APPEND table "| all modules above | ${sum_text} | ${sum_data} | ${sum_bss} |\n" "${program_row}")
 
 string(STRIP "${FLAGS}" FLAGS)
-file(WRITE ${REPORT} "Footprint in bytes, arm-none-eabi, ${FLAGS}\n\n${table}\n"
-     "RAM taken by data and bss: ${ram} of 16777216 bytes; the rest holds newlib's heap and the stack.\n")
+file(WRITE ${REPORT} "Footprint in bytes, ${TOOLCHAIN}, ${FLAGS}\n\n${table}\n"
+     "RAM taken by data and bss: ${footprint_program_ram} of ${RAM_BYTES} bytes; the rest holds ${LIBRARY}'s heap and the stack.\n")
+
+set(summary "set(footprint_flags \"${FLAGS}\")\n")
+foreach(part framework arena mocks program)
+  string(APPEND summary "set(footprint_${part}_text ${footprint_${part}_text})\n"
+                        "set(footprint_${part}_ram ${footprint_${part}_ram})\n")
+endforeach()
+file(WRITE ${SUMMARY} "${summary}")

@@ -5,13 +5,18 @@
 #   nothing is cached, so tools installed later are found.
 #   board_skip_message(<var> <preset> <missing>): the line that says the
 #   preset's target tests are skipped, and what to install.
+#   board_script_needs_tools(<preset>): in a script that builds for the
+#   preset, prints the skip line and leaves the script when a tool is
+#   missing; else drops the host's compiler flags from the environment.
 #   board_test_name(<var> <preset>): the name of the host build's test that
 #   runs the preset's tests.
 set(BOARD_PRESETS cortex-m3 cortex-m0 cortex-m4f riscv32 powerpc)
+# Those that run without an operating system, with a footprint report.
+set(BOARD_BARE_METAL_PRESETS cortex-m3 cortex-m0 cortex-m4f riscv32)
 
-# Per preset: its title and test name, the compiler and its package, a file that the
-# compiler must find in its C library (-print-file-name) and that library's
-# package, the emulator and its package.
+# Per preset: its title and test name, the compiler and its package, a
+# file that the compiler must find in its C library (-print-file-name) and
+# that library's package, the emulator and its package.
 function(_board_preset_tools preset)
   if(preset MATCHES "^cortex-m")
     set(compiler arm-none-eabi-gcc gcc-arm-none-eabi)
@@ -91,3 +96,18 @@ function(board_test_name result preset)
   _board_preset_tools(${preset})
   set(${result} Target_${board_name} PARENT_SCOPE)
 endfunction()
+
+# A macro, so that return() leaves the calling script.
+macro(board_script_needs_tools preset)
+  board_missing_tools(_board_missing ${preset})
+  if(_board_missing)
+    board_skip_message(_board_text ${preset} "${_board_missing}")
+    message("${_board_text}")
+    return()
+  endif()
+  # Flags from the environment are meant for the host compiler, not the
+  # cross one.
+  foreach(_board_var CFLAGS CXXFLAGS LDFLAGS CPPFLAGS)
+    unset(ENV{${_board_var}})
+  endforeach()
+endmacro()

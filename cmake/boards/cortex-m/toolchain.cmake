@@ -4,6 +4,7 @@
 #   board_cpu_flags         the core's compiler flags (-mcpu=..., -mthumb)
 #   board_linker_script     the board's linker script
 #   board_machine           QEMU's machine (-M)
+#   board_ram_bytes         the size of its RAM
 # newlib's C library, semihosting for standard output, the program's
 # arguments and the exit status. Tests added as
 # add_test(NAME x COMMAND <target>) run under QEMU unchanged.
@@ -17,7 +18,10 @@ set(board_link_flags
 # The vector table and the fault handler, linked into every executable.
 set(BLINKYTEST_BOARD_STARTUP ${CMAKE_CURRENT_LIST_DIR}/startup.c)
 set(BLINKYTEST_BOARD_LINKER_SCRIPTS ${board_linker_script} ${CMAKE_CURRENT_LIST_DIR}/sections.ld)
+# What the footprint report names and measures.
 set(BLINKYTEST_BOARD_SIZE arm-none-eabi-size)
+set(BLINKYTEST_BOARD_C_LIBRARY newlib)
+set(BLINKYTEST_BOARD_RAM_BYTES ${board_ram_bytes})
 
 # Standard output arrives on QEMU's standard output, and main's return value
 # (mod 256) becomes QEMU's exit status. The program's arguments reach it by

@@ -5,6 +5,7 @@ set(CMAKE_SYSTEM_PROCESSOR cortex-m0)
 set(board_cpu_flags "-mcpu=cortex-m0 -mthumb")
 set(board_linker_script ${CMAKE_CURRENT_LIST_DIR}/microbit.ld)
 set(board_machine microbit)
+set(board_ram_bytes 16384)
 # 16 KiB of RAM: the expectation arena gets 8 KiB unless the build says
 # otherwise.
 set(BLINKYTEST_ARENA_BYTES 8192 CACHE STRING

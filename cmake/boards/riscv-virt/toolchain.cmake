@@ -17,7 +17,10 @@ set(board_link_flags
 # The start-up code and the trap handler, linked into every executable.
 set(BLINKYTEST_BOARD_STARTUP ${CMAKE_CURRENT_LIST_DIR}/startup.c)
 set(BLINKYTEST_BOARD_LINKER_SCRIPTS)
+# What the footprint report names and measures.
 set(BLINKYTEST_BOARD_SIZE riscv64-unknown-elf-size)
+set(BLINKYTEST_BOARD_C_LIBRARY picolibc)
+set(BLINKYTEST_BOARD_RAM_BYTES 4194304)
 
 # Standard output arrives on QEMU's standard output and the exit status of
 # the program becomes QEMU's; the arguments reach the program by
