@@ -22,6 +22,22 @@ need_build_packages() {
   need_packages g++ cmake make libgtest-dev libgmock-dev libclang-dev "$@"
 }
 
+# The cross compilers, C libraries and emulators of every target preset.
+need_target_packages() {
+  need_packages gcc-arm-none-eabi libnewlib-arm-none-eabi qemu-system-arm \
+    gcc-riscv64-unknown-elf picolibc-riscv64-unknown-elf qemu-system-misc \
+    g++-powerpc-linux-gnu libc6-dev-powerpc-cross qemu-user
+}
+
+# Fails when the CTest log $1 shows a target test skipped: with the tools
+# installed, a skip would hide a target that no longer builds.
+no_target_skipped() {
+  if grep -E '(Target_|Package_TargetConsumer).*Skipped' "$1"; then
+    echo "ci: a target test was skipped although its tools are installed" >&2
+    return 1
+  fi
+}
+
 # Parallel jobs for builds and tests.
 JOBS=$(nproc)
 export JOBS

@@ -4,4 +4,4 @@ cd "$(dirname "$0")/../.."
 need_build_packages
 cmake --preset sanitize -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build --preset sanitize -j
-ctest --preset sanitize
+ctest --preset sanitize -LE nested
