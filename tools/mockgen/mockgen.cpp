@@ -292,18 +292,36 @@ bool HidesGeneratedName(const std::string& name) {
          StartsWith(name, "CMock") || StartsWith(name, "cmock_");
 }
 
-// True when the declaration's own tokens mark it as not returning.
-bool DeclaredNoReturn(CXCursor cursor) {
-  CXTranslationUnit unit = clang_Cursor_getTranslationUnit(cursor);
+// True when a token within extent says that a function does not return.
+bool SaysNoReturn(CXTranslationUnit unit, CXSourceRange extent) {
   CXToken* tokens = nullptr;
   unsigned count = 0;
-  clang_tokenize(unit, clang_getCursorExtent(cursor), &tokens, &count);
+  clang_tokenize(unit, extent, &tokens, &count);
   bool found = false;
   for (unsigned i = 0; i < count && !found; ++i) {
     const std::string word = Text(clang_getTokenSpelling(unit, tokens[i]));
     found = word == "_Noreturn" || word == "noreturn" || word == "__noreturn__";
   }
   clang_disposeTokens(unit, tokens, count);
+  return found;
+}
+
+CXChildVisitResult VisitAttribute(CXCursor child, CXCursor, CXClientData data) {
+  bool* found = static_cast<bool*>(data);
+  if (clang_isAttribute(clang_getCursorKind(child)) &&
+      SaysNoReturn(clang_Cursor_getTranslationUnit(child), clang_getCursorExtent(child))) {
+    *found = true;
+    return CXChildVisit_Break;
+  }
+  return CXChildVisit_Continue;
+}
+
+// True when the declaration's own tokens or one of its attributes (a C++
+// [[noreturn]] lies before the declaration's extent) mark it as not
+// returning.
+bool DeclaredNoReturn(CXCursor cursor) {
+  bool found = SaysNoReturn(clang_Cursor_getTranslationUnit(cursor), clang_getCursorExtent(cursor));
+  if (!found) clang_visitChildren(cursor, VisitAttribute, &found);
   return found;
 }
 
