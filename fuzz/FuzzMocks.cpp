@@ -41,7 +41,7 @@ namespace {
 
 const char* const kFile = "test/TestFuzz.c";
 const char* const kName = "test_Mocks";
-const uint32_t kCapacity = 32768;  // the arena's fixed capacity
+const uint32_t kCapacity = BLINKYTEST_ARENA_BYTES;  // as the arena was built
 
 enum Kind { LedInit, LedOn, LedOff, TimerInit, TimerWait, WidePut, WideGet, KindCount };
 const char* const kFunction[KindCount] = {"Led_init", "Led_on", "Led_off", "Timer_init",
@@ -357,7 +357,7 @@ void Parse(FuzzInput* in) {
         break;
       default:
         op.what = (b & 0x0F) == 0 ? Op::OrderError : Op::Reserve;
-        if (op.what == Op::Reserve) op.count = (uint16_t)(32768 - 4 * (b & 0x0F) - 4 * FuzzByte(in));
+        if (op.what == Op::Reserve) op.count = (uint16_t)(kCapacity - 4 * (b & 0x0F) - 4 * FuzzByte(in));
         break;
     }
     s_ops[s_opCount++] = op;
