@@ -12,17 +12,20 @@
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
-# Installed beside other libraries, the archives carry the package's name:
-# libblinkytest_framework.a, libblinkytest_cmock.a.
-set_target_properties(framework PROPERTIES OUTPUT_NAME blinkytest_framework)
-set_target_properties(cmock PROPERTIES OUTPUT_NAME blinkytest_cmock)
+# The targets carry the package's prefix, so that a project that takes this
+# tree in keeps its own target names free, and so do the archives installed
+# beside other libraries (libblinkytest_framework.a); the package exports
+# them under the names users write, BlinkyTest::framework and
+# BlinkyTest::cmock.
+set_target_properties(blinkytest_framework PROPERTIES EXPORT_NAME framework)
+set_target_properties(blinkytest_cmock PROPERTIES EXPORT_NAME cmock)
 
 option(BLINKYTEST_INSTALL "Install the BlinkyTest package" ${PROJECT_IS_TOP_LEVEL})
 
 if(BLINKYTEST_INSTALL)
   set(BLINKYTEST_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/BlinkyTest)
 
-  install(TARGETS framework cmock
+  install(TARGETS blinkytest_framework blinkytest_cmock
           EXPORT BlinkyTestTargets
           ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
           LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
