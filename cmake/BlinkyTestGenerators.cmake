@@ -1,14 +1,18 @@
 # Build-time generation of mock modules and runners.
 #
-#   add_mock(<Name> HEADER <driver header>)
+#   add_mock(<Name> HEADER <driver header> [ONLY <glob>...] [LANGUAGE C])
 #     Library target Mock<Name> built from Mock<Name>.h/.cpp, which mockgen
 #     writes from the header (its file name must be <Name>.h) whenever the
-#     header changes. The target links the framework and the arena; its
+#     header or any header it includes changes. ONLY mocks just the
+#     functions whose names match one of the globs (* and ?), as mockgen's
+#     --only does. LANGUAGE C compiles the mock as C, for a driver header
+#     that only C reads. The target links the framework and the arena; its
 #     users see the generated header and the driver header. Link more to it
 #     when the driver header includes headers of other targets.
 #
 #   add_test_runner(<target> TEST_FILE <test file> [SOURCE_PATH <text>]
-#                   [MOCKS <Name>...] [FALLBACK_RUNNER <file>] [ADD_TESTS])
+#                   [MOCKS <Name>...] [FALLBACK_RUNNER <file>] [ADD_TESTS]
+#                   [TIMEOUT <seconds>])
 #     Adds <test stem>_Runner.cpp (_Runner.c for a C test file), which
 #     runnergen writes from the test file, to the executable <target>: a
 #     table of every void test_...(void) in file order with its line, run
@@ -20,6 +24,9 @@
 #     tree). ADD_TESTS registers one CTest test per test function (see
 #     _blinkytest_add_tests below), found in the test file at configure
 #     time, so a cross build registers them without running anything.
+#     TIMEOUT (with ADD_TESTS; none by default) runs each of those tests
+#     with --timeout=<seconds>: a test that crashes or runs longer fails
+#     with its own FAIL line where the platform port keeps a time limit.
 #
 # Both read their input with the include directories and definitions of
 # the target they serve (its own and those it links), as the compiler will.
@@ -34,9 +41,10 @@ function(_blinkytest_need_tool tool)
 endfunction()
 
 function(add_mock name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "HEADER" "")
-  if(NOT arg_HEADER OR arg_UNPARSED_ARGUMENTS)
-    message(FATAL_ERROR "add_mock(<Name> HEADER <driver header>)")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "HEADER;LANGUAGE" "ONLY")
+  if(NOT arg_HEADER OR arg_UNPARSED_ARGUMENTS OR (arg_LANGUAGE AND NOT arg_LANGUAGE STREQUAL "C"))
+    message(FATAL_ERROR
+            "add_mock(<Name> HEADER <driver header> [ONLY <glob>...] [LANGUAGE C])")
   endif()
   _blinkytest_need_tool(mockgen)
   get_filename_component(header ${arg_HEADER} ABSOLUTE)
@@ -49,33 +57,53 @@ function(add_mock name)
   set(target Mock${name})
   set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/${target})
   set(outputs ${out_dir}/${target}.h ${out_dir}/${target}.cpp)
+  set(depfile ${out_dir}/${target}.d)
   add_library(${target} ${out_dir}/${target}.cpp)
+  if(arg_LANGUAGE)
+    set_source_files_properties(${out_dir}/${target}.cpp PROPERTIES LANGUAGE C)
+  endif()
   target_include_directories(${target} PUBLIC
                              $<BUILD_INTERFACE:${out_dir}>
                              $<BUILD_INTERFACE:${header_dir}>)
   target_link_libraries(${target} PUBLIC BlinkyTest::framework BlinkyTest::cmock)
 
+  set(only "")
+  foreach(glob IN LISTS arg_ONLY)
+    list(APPEND only --only ${glob})
+  endforeach()
   set(dirs "$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>")
   set(defs "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
+  # The depfile names every header that the parse read, so an edited
+  # typedef in an included header remakes the mock too.
   add_custom_command(
     OUTPUT ${outputs}
-    COMMAND BlinkyTest::mockgen -o ${out_dir}
+    COMMAND BlinkyTest::mockgen -o ${out_dir} --depfile ${depfile} ${only}
             "$<$<BOOL:${dirs}>:-I$<JOIN:${dirs},;-I>>"
             "$<$<BOOL:${defs}>:-D$<JOIN:${defs},;-D>>"
             ${header}
     DEPENDS ${header} BlinkyTest::mockgen
+    DEPFILE ${depfile}
     COMMENT "Generating ${target} from ${arg_HEADER}"
     COMMAND_EXPAND_LISTS
     VERBATIM)
 endfunction()
 
 function(add_test_runner target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "ADD_TESTS" "TEST_FILE;SOURCE_PATH;FALLBACK_RUNNER"
-                        "MOCKS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "ADD_TESTS"
+                        "TEST_FILE;SOURCE_PATH;FALLBACK_RUNNER;TIMEOUT" "MOCKS")
   if(NOT arg_TEST_FILE OR arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR
             "add_test_runner(<target> TEST_FILE <file> [SOURCE_PATH <text>] "
-            "[MOCKS <Name>...] [FALLBACK_RUNNER <file>] [ADD_TESTS])")
+            "[MOCKS <Name>...] [FALLBACK_RUNNER <file>] [ADD_TESTS] [TIMEOUT <seconds>])")
+  endif()
+  if(DEFINED arg_TIMEOUT)
+    if(NOT arg_ADD_TESTS)
+      message(FATAL_ERROR "add_test_runner(${target}): TIMEOUT applies to the tests of ADD_TESTS")
+    endif()
+    if(NOT arg_TIMEOUT MATCHES "^[1-9][0-9]*$" OR arg_TIMEOUT GREATER 86400)
+      message(FATAL_ERROR "add_test_runner(${target}): TIMEOUT ${arg_TIMEOUT} is not whole seconds from 1 to 86400")
+    endif()
+    set_property(TARGET ${target} PROPERTY BLINKYTEST_TIMEOUT ${arg_TIMEOUT})
   endif()
   if(NOT DEFINED arg_SOURCE_PATH)
     set(arg_SOURCE_PATH ${arg_TEST_FILE})
@@ -194,7 +222,16 @@ function(_blinkytest_add_tests)
       if(count GREATER 1)
         set(test ${runner}.${name})
       endif()
-      add_test(NAME ${test} COMMAND ${runner} --filter=${name})
+      get_property(seconds TARGET ${runner} PROPERTY BLINKYTEST_TIMEOUT)
+      if(seconds)
+        add_test(NAME ${test} COMMAND ${runner} --filter=${name} --timeout=${seconds})
+        # The runner's limit covers setUp and the body, then tearDown: CTest
+        # stops the test only when the runner could not.
+        math(EXPR ctest_seconds "2 * ${seconds} + 30")
+        set_tests_properties(${test} PROPERTIES TIMEOUT ${ctest_seconds})
+      else()
+        add_test(NAME ${test} COMMAND ${runner} --filter=${name})
+      endif()
       set_tests_properties(${test} PROPERTIES
                            SKIP_REGULAR_EXPRESSION ":${name}:IGNORE"
                            LABELS ${runner})

@@ -15,6 +15,12 @@ static uint32_t RunMockCount;
 static const char* const FilterPrefix = "--filter=";
 static const char* const TimeoutPrefix = "--timeout=";
 
+/* The time limit of each test when the command line gives none; a build
+   option, 0 (none) by default. */
+#ifndef UNITY_TIME_LIMIT
+#define UNITY_TIME_LIMIT 0
+#endif
+
 static void MocksInit(void) {
   for (uint32_t i = 0; i < RunMockCount; ++i) RunMocks[i].Init();
 }
@@ -145,6 +151,7 @@ static int Refuse(int argc, char** argv, const char* what, const char* arg) {
 /* Reads every argument; on a refusal prints its line and returns 0. */
 static int ParseOptions(int argc, char** argv, RunOptions* options) {
   memset(options, 0, sizeof *options);
+  options->limitSeconds = UNITY_TIME_LIMIT;
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     if (strcmp(arg, "--list") == 0) {
@@ -252,8 +259,9 @@ int UnityRunTable(const UnityRunner* runner, int argc, char** argv) {
   for (uint32_t i = 0; i < runner->TestCount; ++i) {
     if (Selected(argc, argv, runner->Tests[i].Name)) RunOne(&runner->Tests[i], options.limitSeconds);
   }
-  UnityPortRunEnd();
   const int failures = UnityEnd();
+  /* After the summary, so that the port's last flush carries it too. */
+  UnityPortRunEnd();
   /* The exit status keeps only 8 bits: 256 failures must not read as 0. */
   return failures > 255 ? 255 : failures;
 }

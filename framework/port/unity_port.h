@@ -23,6 +23,21 @@ void UnityPortTestBegin(uint32_t limitSeconds);
 /* After the test's tearDown, before its result is concluded. */
 void UnityPortTestEnd(void);
 
+/* The core's one entry for a port: called by a crash or time-limit
+   handler while a test runs, it prints the FAIL line at the test's own
+   line with detail (which begins with a blank, as every check's detail
+   does), marks the test failed and jumps to Unity.AbortPoint. A test that
+   has already failed prints nothing more; the jump is taken all the
+   same. Never returns. */
+void UnityFailRunningTest(const char* detail);
+
+/* Bare-metal ports only: the board's exception entry calls it with the
+   frame the CPU stacked (r0-r3, r12, lr, pc, xPSR), the exception number
+   and the handler's EXC_RETURN value. Nonzero: the port dealt with it and
+   the handler returns, perhaps into a frame the port rewrote; zero: the
+   board reports the fault and ends the run. */
+int UnityPortException(uint32_t* frame, uint32_t exception, uint32_t excReturn);
+
 #ifdef __cplusplus
 }
 #endif

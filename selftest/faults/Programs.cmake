@@ -34,3 +34,20 @@ set(RunnerSuites
   suite/ResetTest.cpp                    expected/ResetTest.txt               1
   suite/FailureCountAbove255.cpp         expected/FailureCountAbove255.txt    255
 )
+
+# Crashes and hangs on a host (signals), each in the first test of
+# signal/CrashSuite.cpp: the actions of its setUp, body and tearDown, the
+# runner's arguments (- for none), the expected output and exit status.
+set(SignalCrashes
+  NullWrite          Nothing        CrashNullWrite          Nothing        -            expected/NullWrite.txt          1
+  BusError           Nothing        CrashBusError           Nothing        -            expected/BusError.txt           1
+  DivideByZero       Nothing        CrashDivideByZero       Nothing        -            expected/DivideByZero.txt       1
+  IllegalInstruction Nothing        CrashIllegalInstruction Nothing        -            expected/IllegalInstruction.txt 1
+  Abort              Nothing        CrashAbort              Nothing        -            expected/Abort.txt              1
+  StackOverflow      Nothing        CrashStackOverflow      Nothing        -            expected/StackOverflow.txt      1
+  Hang               Nothing        Hang                    Nothing        --timeout=1  expected/Hang.txt               1
+  CrashInSetUp       CrashNullWrite Nothing                 Nothing        -            expected/CrashInSetUp.txt       1
+  CrashInTearDown    Nothing        Nothing                 CrashAbort     -            expected/CrashInTearDown.txt    1
+  CrashAfterFailure  Nothing        FailCheck               CrashNullWrite -            expected/CrashAfterFailure.txt  1
+  CrashThenHang      Nothing        CrashAbort              Hang           --timeout=1  expected/CrashThenHang.txt      1
+)

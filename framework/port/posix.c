@@ -1,0 +1,194 @@
+/* Host platform (POSIX): a crash or a hang fails the running test instead
+   of ending the run. SIGSEGV, SIGBUS, SIGFPE, SIGILL and SIGABRT are
+   caught for the run on an alternate signal stack, so a stack overflow is
+   caught too; a per-test time limit is a real-time interval timer whose
+   SIGALRM is handled the same way. Every handler leaves through the
+   framework's abort jump. Unity.AbortPoint is a plain jmp_buf, so the
+   handler restores the run's signal mask itself before it jumps.
+   Standard output is flushed before every test and at the end of the run,
+   so a crash that ends the process (one outside a test, or in a handler)
+   loses none of the result lines before it, even into a pipe. */
+#define _XOPEN_SOURCE 700
+
+#include <signal.h>
+#include <stddef.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <string.h>
+#include <sys/resource.h>
+#include <sys/time.h>
+
+#include "unity_port.h"
+
+/* The signals a crash raises, and the detail each one's FAIL line gets. */
+static const struct {
+  int number;
+  const char* detail;
+} PortCrashes[] = {
+    {SIGSEGV, " Crashed: SIGSEGV (Invalid Memory Access)"},
+    {SIGBUS, " Crashed: SIGBUS (Bus Error)"},
+    {SIGFPE, " Crashed: SIGFPE (Arithmetic Error)"},
+    {SIGILL, " Crashed: SIGILL (Illegal Instruction)"},
+    {SIGABRT, " Crashed: SIGABRT (Aborted)"},
+};
+enum { PortCrashCount = sizeof PortCrashes / sizeof PortCrashes[0] };
+
+static const char PortStackOverflow[] = " Crashed: SIGSEGV (Stack Overflow)";
+
+/* The handlers run here; static, since the framework uses no heap. */
+static union {
+  long double align;
+  void* pointer;
+  char bytes[64 * 1024];
+} PortAltStack;
+
+static struct sigaction PortSaved[PortCrashCount];
+static struct sigaction PortSavedAlarm;
+static stack_t PortSavedStack;
+static sigset_t PortRunMask;
+static int PortInstalled;
+
+/* Where the main stack may end: a fault address just beyond its limit is
+   read as a stack overflow. */
+static uintptr_t PortStackTop;
+static uintptr_t PortStackLimit;
+
+/* Set from TestBegin to TestEnd. A test can be left by at most two jumps
+   (one from its setUp and body, one from its tearDown); a third crash in
+   the same test would loop, so it ends the run as a crash outside a test
+   does. */
+static volatile sig_atomic_t PortInTest;
+static volatile sig_atomic_t PortJumps;
+static uint32_t PortLimitSeconds;
+static char PortTimeoutDetail[48];
+
+static void PortArmTimer(uint32_t seconds) {
+  struct itimerval timer;
+  memset(&timer, 0, sizeof timer);
+  timer.it_value.tv_sec = (time_t)seconds;
+  (void)setitimer(ITIMER_REAL, &timer, NULL);
+}
+
+/* Back to the handler that was there before the run, then the signal once
+   more: a fault repeats as the handler returns, a raised signal is pending. */
+static void PortEndAsBefore(int number) {
+  int i;
+  for (i = 0; i < PortCrashCount; ++i) {
+    if (PortCrashes[i].number == number) (void)sigaction(number, &PortSaved[i], NULL);
+  }
+  if (number == SIGALRM) (void)sigaction(number, &PortSavedAlarm, NULL);
+  (void)fflush(stdout);
+  (void)raise(number);
+}
+
+/* A fault near the lowest address the main stack may reach: within the
+   guard gap that the kernel keeps below it, or just above it. */
+static int PortIsStackOverflow(const siginfo_t* info) {
+  const uintptr_t near = 1024u * 1024u;
+  const uintptr_t address = (uintptr_t)info->si_addr;
+  return info->si_signo == SIGSEGV && PortStackLimit > near && address < PortStackTop &&
+         address + near >= PortStackLimit && address < PortStackLimit + near;
+}
+
+static void PortOnCrash(int number, siginfo_t* info, void* context) {
+  const char* detail = NULL;
+  int i;
+  (void)context;
+  if (!PortInTest || PortJumps >= 2) {
+    PortEndAsBefore(number);
+    return;
+  }
+  ++PortJumps;
+  for (i = 0; i < PortCrashCount; ++i) {
+    if (PortCrashes[i].number == number) detail = PortCrashes[i].detail;
+  }
+  if (PortIsStackOverflow(info)) detail = PortStackOverflow;
+  /* tearDown gets a time limit of its own after a crash in the body. */
+  if (PortLimitSeconds != 0) PortArmTimer(PortLimitSeconds);
+  (void)sigprocmask(SIG_SETMASK, &PortRunMask, NULL);
+  UnityFailRunningTest(detail);
+}
+
+static void PortOnAlarm(int number, siginfo_t* info, void* context) {
+  (void)number;
+  (void)info;
+  (void)context;
+  if (!PortInTest) return;
+  if (PortJumps >= 2) {
+    PortEndAsBefore(SIGALRM);
+    return;
+  }
+  ++PortJumps;
+  PortArmTimer(PortLimitSeconds);
+  (void)sigprocmask(SIG_SETMASK, &PortRunMask, NULL);
+  UnityFailRunningTest(PortTimeoutDetail);
+}
+
+/* The lowest address the main stack may grow to, from its size limit and
+   an address near its top. */
+static void PortFindStack(void) {
+  struct rlimit limit;
+  char here;
+  PortStackTop = (uintptr_t)&here;
+  PortStackLimit = 0;
+  if (getrlimit(RLIMIT_STACK, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+      limit.rlim_cur < PortStackTop) {
+    PortStackLimit = PortStackTop - (uintptr_t)limit.rlim_cur;
+  }
+}
+
+void UnityPortRunBegin(void) {
+  struct sigaction action;
+  stack_t stack;
+  int i;
+  if (PortInstalled) return;
+  PortFindStack();
+  (void)sigprocmask(SIG_BLOCK, NULL, &PortRunMask);
+
+  stack.ss_sp = PortAltStack.bytes;
+  stack.ss_size = sizeof PortAltStack.bytes;
+  stack.ss_flags = 0;
+  (void)sigaltstack(&stack, &PortSavedStack);
+
+  /* Every handled signal is blocked while a handler runs: a second crash
+     inside the handler ends the process at once. */
+  memset(&action, 0, sizeof action);
+  action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+  (void)sigemptyset(&action.sa_mask);
+  for (i = 0; i < PortCrashCount; ++i) (void)sigaddset(&action.sa_mask, PortCrashes[i].number);
+  (void)sigaddset(&action.sa_mask, SIGALRM);
+
+  action.sa_sigaction = PortOnCrash;
+  for (i = 0; i < PortCrashCount; ++i) (void)sigaction(PortCrashes[i].number, &action, &PortSaved[i]);
+  action.sa_sigaction = PortOnAlarm;
+  (void)sigaction(SIGALRM, &action, &PortSavedAlarm);
+  PortInstalled = 1;
+}
+
+void UnityPortRunEnd(void) {
+  int i;
+  if (!PortInstalled) return;
+  PortArmTimer(0);
+  for (i = 0; i < PortCrashCount; ++i) (void)sigaction(PortCrashes[i].number, &PortSaved[i], NULL);
+  (void)sigaction(SIGALRM, &PortSavedAlarm, NULL);
+  (void)sigaltstack(&PortSavedStack, NULL);
+  PortInstalled = 0;
+  (void)fflush(stdout);
+}
+
+void UnityPortTestBegin(uint32_t limitSeconds) {
+  (void)fflush(stdout);
+  PortJumps = 0;
+  PortLimitSeconds = limitSeconds;
+  if (limitSeconds != 0) {
+    (void)snprintf(PortTimeoutDetail, sizeof PortTimeoutDetail,
+                   " Timed Out After %lu s", (unsigned long)limitSeconds);
+  }
+  PortInTest = 1;
+  if (limitSeconds != 0) PortArmTimer(limitSeconds);
+}
+
+void UnityPortTestEnd(void) {
+  PortArmTimer(0);
+  PortInTest = 0;
+}

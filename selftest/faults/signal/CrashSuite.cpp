@@ -1,0 +1,57 @@
+/* Stand-in test file for the crash rows: the first test runs the actions
+   that the row names (functions of Crashes.h, or Nothing) in its setUp,
+   its body and its tearDown; the second test is the shipped passing one.
+   Each row's expected output shows the crashing test's one FAIL line at
+   its own line, tearDown still run, the mocks released (the second test
+   finds an empty arena) and the run going on. */
+#include "Application.h"
+#include "Crashes.h"
+#include "MockLed.h"
+#include "MockTimer.h"
+#include "SuiteNote.h"
+#include "unity.h"
+
+#if !defined(SETUP_ACTION) || !defined(BODY_ACTION) || !defined(TEARDOWN_ACTION)
+#error "a crash row defines SETUP_ACTION, BODY_ACTION and TEARDOWN_ACTION"
+#endif
+
+/* Test lines of the table runner. */
+static const int FirstTestLine = 14;
+
+[[maybe_unused]] static void Nothing(void) {}
+
+/* A failed check: the test's verdict before a later crash. */
+[[maybe_unused]] static void FailCheck(void) { UnityFail("failed before the crash", __LINE__); }
+
+/* Mapped before the run, so that no test holds a resource. */
+static const bool BusErrorPrepared = (CrashPrepareBusError(), true);
+
+static int InFirstTest(void) { return Unity.TestLine == FirstTestLine; }
+
+void setUp(void) {
+  SuiteNote("setUp");
+  if (InFirstTest()) SETUP_ACTION();
+}
+
+void tearDown(void) {
+  SuiteNote("tearDown");
+  if (InFirstTest()) TEARDOWN_ACTION();
+}
+
+void test_Application_init(void)
+{
+  Led_init_CMockExpect(__LINE__);
+  Timer_init_CMockExpect(__LINE__);
+  BODY_ACTION();
+  Application_init();
+}
+
+void test_Application_run(void)
+{
+  Led_on_CMockExpect(__LINE__);
+  Timer_wait_CMockExpect(__LINE__, 500);
+  Led_off_CMockExpect(__LINE__);
+  Timer_wait_CMockExpect(__LINE__, 1500);
+
+  Application_run();
+}

@@ -1,0 +1,55 @@
+#define _XOPEN_SOURCE 700
+
+#include "Crashes.h"
+
+#include <stdlib.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+/* Volatile, so that the compiler can neither see the crash coming nor
+   drop the access. */
+static volatile int* volatile NullPointer;
+static volatile int Zero;
+static volatile int Dividend = 7;
+static volatile int Sink;
+static volatile const char* BusErrorPage;
+static volatile int RecursionEnd = -1;
+
+void CrashNullWrite(void) { *NullPointer = 1; }
+
+/* A file of length 0 mapped one page long: the page lies past its end.
+   The file is unlinked at once and the mapping outlives its descriptor. */
+void CrashPrepareBusError(void) {
+  char name[] = "/tmp/blinkytest-bus-XXXXXX";
+  const int fd = mkstemp(name);
+  if (fd < 0) return;
+  (void)unlink(name);
+  void* page = mmap(NULL, (size_t)sysconf(_SC_PAGESIZE), PROT_READ, MAP_SHARED, fd, 0);
+  (void)close(fd);
+  if (page != MAP_FAILED) BusErrorPage = (const char*)page;
+}
+
+void CrashBusError(void) {
+  if (BusErrorPage == NULL) abort();
+  Sink = BusErrorPage[0];
+}
+
+void CrashDivideByZero(void) { Sink = Dividend / Zero; }
+
+void CrashIllegalInstruction(void) { __builtin_trap(); }
+
+void CrashAbort(void) { abort(); }
+
+/* Not a tail call: each frame's array is read after the call returns. */
+static int Deeper(int depth) {
+  volatile char frame[512];
+  frame[0] = (char)depth;
+  if (depth == RecursionEnd) return frame[0];
+  return Deeper(depth + 1) + frame[0];
+}
+
+void CrashStackOverflow(void) { Sink = Deeper(0); }
+
+void Hang(void) {
+  for (;;) Sink = Sink + 1;
+}

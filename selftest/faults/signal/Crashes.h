@@ -1,0 +1,38 @@
+/* The crashes and the hang that the fault rows provoke, one function each.
+   Built without sanitizers: the crash itself is what a row checks, and a
+   sanitizer would report it and end the program first. */
+#ifndef CRASHES_H
+#define CRASHES_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Writes through a null pointer: SIGSEGV. */
+void CrashNullWrite(void);
+
+/* Reads a mapped page past the end of its file: SIGBUS. Needs
+   CrashPrepareBusError, which maps the page, outside any test. */
+void CrashBusError(void);
+void CrashPrepareBusError(void);
+
+/* Divides an integer by zero: SIGFPE where the CPU traps it (x86). */
+void CrashDivideByZero(void);
+
+/* Runs the compiler's trap instruction: SIGILL on x86. */
+void CrashIllegalInstruction(void);
+
+/* Calls abort: SIGABRT. */
+void CrashAbort(void);
+
+/* Recurses until the stack runs out: SIGSEGV on the stack's guard. */
+void CrashStackOverflow(void);
+
+/* Loops for ever. */
+void Hang(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* CRASHES_H */
