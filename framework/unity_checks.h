@@ -12,7 +12,8 @@
      BT_EQ_U8(0, Button_poll());
      BT_EQ_STR_MSG("on", Led_name(), "after the first press");
      BT_CALL(Led_on);
-     BT_CALL_RETURNS(Gpio_read, ButtonPin, 1); */
+     BT_CALL_RETURNS(Gpio_read, ButtonPin, 1);
+     BT_RECORD(I2c_status, Repeat, 3); */
 #ifndef UNITY_CHECKS_H
 #define UNITY_CHECKS_H
 
@@ -172,24 +173,38 @@ extern "C" {
      BT_CALL(Timer_wait, 500);              Timer_wait_CMockExpect(line, 500)
      BT_CALL_RETURNS(Gpio_read, Pin, 1);    Gpio_read_CMockExpectAndReturn(line, Pin, 1)
 
-   BT_CALL takes the function's name and up to 16 arguments. BT_AT_LINE
-   calls any other recording function with the line first. ---- */
+   Any other recording function <function>_CMock<what> that takes the line
+   first is called by BT_RECORD:
 
-#define BT_AT_LINE(recorder, ...) recorder(BT_LINE, __VA_ARGS__)
-#define BT_CALL_RETURNS(f, ...) f##_CMockExpectAndReturn(BT_LINE, __VA_ARGS__)
+     BT_RECORD(I2c_status, Repeat, 3);      I2c_status_CMockRepeat(line, 3)
+
+   BT_CALL takes the function's name and up to 16 arguments, BT_RECORD the
+   name, what and up to 15. ---- */
+
+#define BT_CALL_RETURNS(f, ...) BT_RECORD_N_(f, ExpectAndReturn, __VA_ARGS__)
 
 #define BT_CALL(...)                                                             \
   BT_PICK_(__VA_ARGS__, BT_CALL_N_, BT_CALL_N_, BT_CALL_N_, BT_CALL_N_, BT_CALL_N_, \
            BT_CALL_N_, BT_CALL_N_, BT_CALL_N_, BT_CALL_N_, BT_CALL_N_, BT_CALL_N_,  \
            BT_CALL_N_, BT_CALL_N_, BT_CALL_N_, BT_CALL_N_, BT_CALL_N_, BT_CALL_0_,  \
            unused)(__VA_ARGS__)
-/* The 18th argument: BT_CALL_0_ for the name alone, BT_CALL_N_ with
-   arguments. The trailing one keeps the variable part non-empty. */
+#define BT_CALL_0_(f) BT_RECORD_0_(f, Expect)
+#define BT_CALL_N_(f, ...) BT_RECORD_N_(f, Expect, __VA_ARGS__)
+
+#define BT_RECORD(...)                                                                \
+  BT_PICK_(__VA_ARGS__, BT_RECORD_N_, BT_RECORD_N_, BT_RECORD_N_, BT_RECORD_N_,         \
+           BT_RECORD_N_, BT_RECORD_N_, BT_RECORD_N_, BT_RECORD_N_, BT_RECORD_N_,         \
+           BT_RECORD_N_, BT_RECORD_N_, BT_RECORD_N_, BT_RECORD_N_, BT_RECORD_N_,         \
+           BT_RECORD_N_, BT_RECORD_0_, unused)(__VA_ARGS__)
+#define BT_RECORD_0_(f, what) f##_CMock##what(BT_LINE)
+#define BT_RECORD_N_(f, what, ...) f##_CMock##what(BT_LINE, __VA_ARGS__)
+
+/* The 18th argument: the form without arguments when only the name (and
+   what) are given, else the form with arguments. The trailing one keeps
+   the variable part non-empty. */
 #define BT_PICK_(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, \
                  _16, _17, name, ...)                                             \
   name
-#define BT_CALL_0_(f) f##_CMockExpect(BT_LINE)
-#define BT_CALL_N_(f, ...) f##_CMockExpect(BT_LINE, __VA_ARGS__)
 
 #ifdef __cplusplus
 }

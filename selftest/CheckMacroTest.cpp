@@ -256,7 +256,12 @@ void Read_CMockExpectAndReturn(UnityLine line, int pin, int result) {
   Record("Read", line, {pin, result});
 }
 void Bare_CMockExpectAndReturn(UnityLine line, int result) { Record("BareReturn", line, {result}); }
-void Other_CMockRecorder(UnityLine line, int a) { Record("Other", line, {a}); }
+void Bus_CMockRepeat(UnityLine line, int times) { Record("Repeat", line, {times}); }
+void Bus_CMockUnchecked_data(UnityLine line) { Record("Unchecked_data", line, {}); }
+void Bus_CMockFifteen(UnityLine line, int a1, int a2, int a3, int a4, int a5, int a6, int a7,
+                      int a8, int a9, int a10, int a11, int a12, int a13, int a14, int a15) {
+  Record("Fifteen", line, {a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15});
+}
 
 }  // namespace
 
@@ -267,12 +272,15 @@ TEST(CheckMacros, ExpectationMacrosCallTheNamedRecorderWithTheLineFirst) {
   BT_CALL(Bare); BT_CALL(One, Once(7)); BT_CALL(Three, Once(1), Once(2), Once(3));
   BT_CALL(Sixteen, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16);
   BT_CALL_RETURNS(Read, Once(4), Once(1)); BT_CALL_RETURNS(Bare, Once(9));
-  BT_AT_LINE(Other_CMockRecorder, Once(5));
+  BT_RECORD(Bus, Repeat, Once(5)); BT_RECORD(Bus, Unchecked_data);
+  BT_RECORD(Bus, Fifteen, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
   const std::string l = std::to_string(line), m = std::to_string(line + 1),
-                    n = std::to_string(line + 2), o = std::to_string(line + 3);
+                    n = std::to_string(line + 2), o = std::to_string(line + 3),
+                    p = std::to_string(line + 4);
   EXPECT_EQ("Bare@" + l + ";One@" + l + " 7;Three@" + l + " 1 2 3;" +
                 "Sixteen@" + m + " 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16;" +
-                "Read@" + n + " 4 1;BareReturn@" + n + " 9;Other@" + o + " 5;",
+                "Read@" + n + " 4 1;BareReturn@" + n + " 9;Repeat@" + o + " 5;Unchecked_data@" + o +
+                ";Fifteen@" + p + " 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15;",
             g_recorded);
   EXPECT_EQ(8, g_evaluations);
 }

@@ -66,19 +66,39 @@ const struct {
     {"UnityAssertEqualMemory, length 0", MemoryEmpty},
 };
 
+void PassingBody(void) {}
+void RunATest(void) { UnityDefaultTestRun(PassingBody, "p", 3); }
+void RunAndEnd(void) {
+  UnityBegin();
+  RunATest();
+  UnityEnd();
+}
+
 }  // namespace
 
+// Also in a program that saves the abort point itself, before any run or
+// after a summary: only a missing abort point stops the program.
 TEST_F(UnityFixture, EveryCheckFailsARunningTest) {
-  for (const auto& c : kChecks) {
-    SCOPED_TRACE(c.name);
-    Unity.TestFailed = 0;
-    Unity.TestIgnored = 0;
-    g_after = 0;
-    const Outcome r = RunProtected(c.scenario);
-    EXPECT_TRUE(r.jumped);
-    EXPECT_EQ(0, g_after);
-    EXPECT_NE("", r.out);
+  static const struct {
+    const char* name;
+    void (*before)(void);
+  } kMoments[] = {{"never begun", nullptr}, {"after a summary", RunAndEnd}};
+  for (const auto& m : kMoments) {
+    for (const auto& c : kChecks) {
+      SCOPED_TRACE(testing::Message() << c.name << ", " << m.name);
+      if (m.before != nullptr) Capture(m.before);
+      Unity.TestFailed = 0;
+      Unity.TestIgnored = 0;
+      g_after = 0;
+      const Outcome r = RunProtected(c.scenario);
+      EXPECT_TRUE(r.jumped);
+      EXPECT_EQ(0, g_after);
+      EXPECT_NE("", r.out);
+      EXPECT_EQ(std::string::npos, r.out.find(UnityStrStopped));
+    }
   }
+  Unity.TestFailed = 0;
+  Unity.TestIgnored = 0;
 }
 
 TEST_F(UnityFixture, EveryCheckIsSilentOnceTheTestFailedOrIsIgnored) {
@@ -110,14 +130,6 @@ namespace {
 decltype(&kChecks[0]) g_check;
 
 void RunCheck(void) { g_check->scenario(); }
-
-void PassingBody(void) {}
-void RunATest(void) { UnityDefaultTestRun(PassingBody, "p", 3); }
-void RunAndEnd(void) {
-  UnityBegin();
-  RunATest();
-  UnityEnd();
-}
 
 }  // namespace
 
