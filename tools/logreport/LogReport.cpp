@@ -154,12 +154,11 @@ std::vector<Run> ReadRuns(std::istream& in) {
   return runs;
 }
 
-
 std::string Printable(const std::string& text) {
   static const char* const kHex = "0123456789ABCDEF";
   std::string out;
   auto escape = [&](unsigned char c) {
-    out += "\\x";
+    out += "\\0x";
     out += kHex[c >> 4];
     out += kHex[c & 15];
   };

@@ -47,7 +47,8 @@ bool ParseResult(const std::string& text, Result* result);
 std::vector<Run> ReadRuns(std::istream& in);
 
 // text with a control byte, or a byte that is no part of valid UTF-8, as
-// \xHH, as the framework prints them.
+// a backslash, 0x and two upper-case hexadecimal digits, as the
+// framework prints them.
 std::string Printable(const std::string& text);
 
 std::string JUnit(const std::vector<Run>& runs);

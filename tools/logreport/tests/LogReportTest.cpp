@@ -143,22 +143,22 @@ TEST(LogReportText, ControlBytesAndBrokenUtf8BecomeEscapes) {
     std::string out;
   } rows[] = {
       {"plain text: 1 < 2 & \"q\"", "plain text: 1 < 2 & \"q\""},
-      {"\x01", "\\x01"},
-      {"\t", "\\x09"},
-      {"\x7f", "\\x7F"},
-      {std::string("a\0b", 3), "a\\x00b"},
-      {"\xC3\xA9", "\xC3\xA9"},                  // e acute
-      {"\xE2\x82\xAC", "\xE2\x82\xAC"},          // euro sign
-      {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},  // four bytes
-      {"\xC3", "\\xC3"},                          // cut short at the end
-      {"\xC3(", "\\xC3("},                        // cut short before ASCII
-      {"\xE2\x82", "\\xE2\\x82"},
-      {"\xC0\xAF", "\\xC0\\xAF"},                 // overlong
-      {"\xE0\x80\xAF", "\\xE0\\x80\\xAF"},        // overlong
-      {"\xED\xA0\x80", "\\xED\\xA0\\x80"},        // surrogate
-      {"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},  // above U+10FFFF
-      {"\xFF", "\\xFF"},
-      {"\x80", "\\x80"},
+      {"\x01", "\\0x01"},
+      {"\t", "\\0x09"},
+      {"\x7f", "\\0x7F"},
+      {std::string("a\0b", 3), "a\\0x00b"},
+      {"\xC3\xA9", "\xC3\xA9"},                         // e acute
+      {"\xE2\x82\xAC", "\xE2\x82\xAC"},                 // euro sign
+      {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},         // four bytes
+      {"\xC3", "\\0xC3"},                               // cut short at the end
+      {"\xC3(", "\\0xC3("},                             // cut short before ASCII
+      {"\xE2\x82", "\\0xE2\\0x82"},
+      {"\xC0\xAF", "\\0xC0\\0xAF"},                     // overlong
+      {"\xE0\x80\xAF", "\\0xE0\\0x80\\0xAF"},           // overlong
+      {"\xED\xA0\x80", "\\0xED\\0xA0\\0x80"},           // surrogate
+      {"\xF4\x90\x80\x80", "\\0xF4\\0x90\\0x80\\0x80"}, // above U+10FFFF
+      {"\xFF", "\\0xFF"},
+      {"\x80", "\\0x80"},
   };
   for (const auto& row : rows) {
     EXPECT_EQ(row.out, logreport::Printable(row.in)) << row.in;
