@@ -40,3 +40,4 @@ fuzz() {
 fuzz FuzzText text 150000 256
 fuzz FuzzArena arena 150000 256
 fuzz FuzzMocks mocks 100000 512
+fuzz FuzzLogReport logreport 50000 1024
