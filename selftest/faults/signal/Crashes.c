@@ -19,7 +19,7 @@ void CrashNullWrite(void) { *NullPointer = 1; }
 
 /* A file of length 0 mapped one page long: the page lies past its end.
    The file is unlinked at once and the mapping outlives its descriptor. */
-void CrashPrepareBusError(void) {
+__attribute__((constructor)) static void CrashPrepareBusError(void) {
   char name[] = "/tmp/blinkytest-bus-XXXXXX";
   const int fd = mkstemp(name);
   if (fd < 0) return;
