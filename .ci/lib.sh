@@ -19,7 +19,7 @@ need_packages() {
 # What every build of the top-level tree needs: the compiler, CMake and its
 # make, GoogleTest for the self-tests and libclang for the generators.
 need_build_packages() {
-  need_packages g++ cmake make libgtest-dev libgmock-dev libclang-dev "$@"
+  need_packages g++ cmake make libgtest-dev libgmock-dev libclang-dev libxml2-utils "$@"
 }
 
 # Parallel jobs for builds and tests.

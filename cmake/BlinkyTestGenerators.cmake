@@ -101,6 +101,15 @@ function(add_test_runner target)
   if(NOT EXISTS ${test_file} OR IS_DIRECTORY ${test_file})
     message(FATAL_ERROR "add_test_runner(${target}): test file ${arg_TEST_FILE} not found (${test_file})")
   endif()
+  # With ADD_TESTS, runnergen checks that CTest got the tests that it finds.
+  set(registered "")
+  if(arg_ADD_TESTS)
+    _blinkytest_scan_tests(${test_file} names)
+    if(NOT names)
+      message(FATAL_ERROR "add_test_runner(${target}): ${arg_TEST_FILE} defines no void test_...(void)")
+    endif()
+    string(REPLACE ";" ":" registered "--registered=${names}")
+  endif()
   if(TARGET BlinkyTest::runnergen)
     _blinkytest_generate_runner()
   elseif(arg_FALLBACK_RUNNER)
@@ -109,10 +118,6 @@ function(add_test_runner target)
     _blinkytest_need_tool(runnergen)
   endif()
   if(arg_ADD_TESTS)
-    _blinkytest_scan_tests(${test_file} names)
-    if(NOT names)
-      message(FATAL_ERROR "add_test_runner(${target}): ${arg_TEST_FILE} defines no void test_...(void)")
-    endif()
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${test_file})
     set_property(TARGET ${target} PROPERTY BLINKYTEST_TESTS ${names})
     set_property(GLOBAL APPEND PROPERTY BLINKYTEST_RUNNERS ${target})
@@ -152,7 +157,7 @@ macro(_blinkytest_generate_runner)
   set(defs "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
   add_custom_command(
     OUTPUT ${runner}
-    COMMAND BlinkyTest::runnergen -o ${out_dir} -p ${arg_SOURCE_PATH}
+    COMMAND BlinkyTest::runnergen -o ${out_dir} -p ${arg_SOURCE_PATH} ${registered}
             "$<$<BOOL:${dirs}>:-I$<JOIN:${dirs},;-I>>"
             "$<$<BOOL:${defs}>:-D$<JOIN:${defs},;-D>>"
             ${test_file} ${arg_MOCKS}
@@ -165,12 +170,13 @@ endmacro()
 
 # The names of the void test_...(void) functions that file defines, in
 # file order, read as text at configure time: nothing runs on the target
-# to find them. A definition begins its line.
+# to find them. A definition begins its line, extern "C" may come first.
+# runnergen, which parses the file, fails the build when it finds others.
 function(_blinkytest_scan_tests file result)
   file(READ ${file} text)
   set(space "[ \t\r\n]*")
   string(REGEX MATCHALL
-         "(^|\n)[ \t]*void[ \t\r\n]+test_[A-Za-z0-9_]*${space}\\(${space}(void)?${space}\\)${space}{"
+         "(^|\n)[ \t]*(extern[ \t]+\"C\"[ \t]+)?void[ \t\r\n]+test_[A-Za-z0-9_]*${space}\\(${space}(void)?${space}\\)${space}{"
          definitions "${text}")
   set(names "")
   foreach(definition IN LISTS definitions)

@@ -1,5 +1,5 @@
 # Builds the project CONSUMER_DIR as a user would and runs its two runners
-# against their checked-in output. MODE installed: first installs the build
+# against their checked-in output; the installed one also through CTest. MODE installed: first installs the build
 # BUILD_DIR into a prefix inside it, and the consumer finds the package
 # there. MODE subdirectory: the consumer takes the tree SOURCE_DIR in with
 # add_subdirectory. The same compiler, flags and configuration as the
@@ -29,6 +29,13 @@ if(CONFIG)
   set(config_args --config ${CONFIG})
 endif()
 
+# The installed consumer registers every test function with CTest, the
+# failing ones too, and its JUnit report is checked below.
+set(testing -DBUILD_TESTING=OFF)
+if(MODE STREQUAL "installed")
+  set(testing -DBUILD_TESTING=ON -DBUTTON_FAILURES_IN_CTEST=ON)
+endif()
+
 if(MODE STREQUAL "installed")
   set(prefix ${work}/prefix)
   run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} ${config_args})
@@ -48,7 +55,7 @@ run(${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${work}/build
     "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
     "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}"
     "-DCMAKE_COMPILE_WARNING_AS_ERROR=${WARNING_AS_ERROR}"
-    -DBUILD_TESTING=OFF
+    ${testing}
     ${use_framework})
 run(${CMAKE_COMMAND} --build ${work}/build ${config_args})
 
@@ -90,6 +97,35 @@ foreach(runner TestButton_Runner:pass.txt:0 TestButtonFailures_Runner:failures.t
 endforeach()
 
 if(MODE STREQUAL "installed")
+  # One JUnit test case per test function, with its verdict: a FAIL fails
+  # its case, an IGNORE skips it. CTest itself fails, since tests fail.
+  execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${work}/build ${config_args}
+                          --output-junit ${work}/junit.xml
+                  OUTPUT_QUIET ERROR_QUIET)
+  file(READ ${work}/junit.xml junit)
+  set(cases
+    test_Button_init:run test_Button_press:run test_Button_bounce:run
+    test_Button_release:run test_Button_wrongLevel:fail test_Button_wrongPinAndLevel:fail
+    test_Button_checkFails:fail test_Button_readNotMade:fail test_Button_readTooMany:fail
+    test_Button_writeEarly:fail test_Button_outOfMemory:fail test_Button_ignored:notrun)
+  string(REGEX MATCHALL "<testcase " all "${junit}")
+  list(LENGTH all count)
+  list(LENGTH cases expected_count)
+  if(NOT count EQUAL expected_count)
+    message(FATAL_ERROR "${count} JUnit test cases, expected ${expected_count}:\n${junit}")
+  endif()
+  foreach(case IN LISTS cases)
+    string(REPLACE ":" ";" parts ${case})
+    list(GET parts 0 name)
+    list(GET parts 1 status)
+    if(NOT junit MATCHES "<testcase name=\"${name}\"[^>]* status=\"${status}\"")
+      message(FATAL_ERROR "no JUnit test case ${name} with status ${status}:\n${junit}")
+    endif()
+  endforeach()
+
+  # The installed report tool reads the runner's output.
+  run(${prefix}/bin/logreport --tap ${CONSUMER_DIR}/test/expected/pass.txt)
+
   # The headers sit in the package's own folder, beside no program.
   file(GLOB_RECURSE headers RELATIVE ${prefix} ${prefix}/*.h)
   list(SORT headers)

@@ -14,6 +14,7 @@
 // arguments and needs only unity.h and cmock.h, as the shipped one.
 #include <clang-c/Index.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -223,6 +224,54 @@ std::string StandaloneRunner(const RunnerInput& in) {
   return out;
 }
 
+// add_test_runner's --registered=NAME[:NAME...]: the tests that it read
+// from the text of the file and registered with CTest at configure time.
+const char* const kRegistered = "--registered=";
+
+std::vector<std::string> SplitList(const std::string& text) {
+  std::vector<std::string> names;
+  std::string::size_type from = 0;
+  while (from <= text.size() && !text.empty()) {
+    const std::string::size_type end = std::min(text.find(':', from), text.size());
+    names.push_back(text.substr(from, end - from));
+    from = end + 1;
+  }
+  return names;
+}
+
+std::string JoinNames(const std::vector<std::string>& names) {
+  std::string out;
+  for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+  return out;
+}
+
+// Empty when CTest got exactly the tests that the runner runs; otherwise
+// which ones it lacks or has in excess, so that no test is left out of
+// CTest without a word.
+std::string RegisteredDrift(const std::vector<std::string>& registered,
+                            const std::vector<Test>& tests) {
+  std::vector<std::string> missing;
+  std::vector<std::string> extra = registered;
+  for (const Test& t : tests) {
+    const auto at = std::find(extra.begin(), extra.end(), t.name);
+    if (at == extra.end()) {
+      missing.push_back(t.name);
+    } else {
+      extra.erase(at);
+    }
+  }
+  std::string out;
+  if (!missing.empty()) {
+    out = "add_test_runner registered no CTest test for " + JoinNames(missing) +
+          ": begin each test's definition 'void test_...(void) {' on a line of its own";
+  }
+  if (!extra.empty()) {
+    out += std::string(out.empty() ? "" : "; ") + "add_test_runner registered " +
+           JoinNames(extra) + ", which the file does not define as a test";
+  }
+  return out;
+}
+
 int Usage() {
   std::cerr << kTool
             << ": usage: runnergen [--standalone] [-o DIR] [-p PATH] [-I DIR]... "
@@ -238,12 +287,17 @@ int main(int argc, char** argv) {
   std::string sourcePath;
   bool havePath = false;
   bool standalone = false;
+  bool checkRegistered = false;
+  std::vector<std::string> registered;
   std::vector<std::string> drivers;
   std::vector<std::string> compilerArgs;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--standalone") {
       standalone = true;
+    } else if (arg.rfind(kRegistered, 0) == 0) {
+      checkRegistered = true;
+      registered = SplitList(arg.substr(std::string(kRegistered).size()));
     } else if (arg == "-o" || arg == "-p" || arg == "-I" || arg == "-D") {
       if (i + 1 >= argc) return Usage();
       const std::string value = argv[++i];
@@ -294,6 +348,13 @@ int main(int argc, char** argv) {
     std::cerr << kTool << ": " << testFile
               << ": defines no test, that is no function void test_...(void)\n";
     return 1;
+  }
+  if (checkRegistered) {
+    const std::string drift = RegisteredDrift(registered, scan.tests);
+    if (!drift.empty()) {
+      std::cerr << kTool << ": " << testFile << ": " << drift << "\n";
+      return 1;
+    }
   }
   RunnerInput in;
   in.testFile = testFile;

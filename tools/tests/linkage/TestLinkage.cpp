@@ -1,5 +1,6 @@
 // Tests of C linkage next to one of C++ linkage: the runner must declare
-// each with the linkage it has, or the program does not link.
+// each with the linkage it has, or the program does not link, and CTest
+// must find each one.
 #include "unity.h"
 
 void setUp(void) {}
@@ -11,5 +12,7 @@ void test_Linkage_inBlock(void) {}
 
 extern "C" void test_Linkage_declaredFirst(void);
 void test_Linkage_declaredFirst(void) {}
+
+extern "C" void test_Linkage_oneLine(void) {}
 
 void test_Linkage_plain(void) {}
