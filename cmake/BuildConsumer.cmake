@@ -57,7 +57,10 @@ run(${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${work}/build
     "-DCMAKE_COMPILE_WARNING_AS_ERROR=${WARNING_AS_ERROR}"
     ${testing}
     ${use_framework})
-run(${CMAKE_COMMAND} --build ${work}/build ${config_args})
+# As many jobs as the machine has cores: the consumer's build is most of
+# this test's time.
+cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
+run(${CMAKE_COMMAND} --build ${work}/build --parallel ${jobs} ${config_args})
 
 # With the generators in this build, the consumer built what they wrote.
 if(GENERATED)
@@ -129,7 +132,7 @@ if(MODE STREQUAL "installed")
   # The headers sit in the package's own folder, beside no program.
   file(GLOB_RECURSE headers RELATIVE ${prefix} ${prefix}/*.h)
   list(SORT headers)
-  if(NOT headers STREQUAL "include/BlinkyTest/cmock.h;include/BlinkyTest/unity.h;include/BlinkyTest/unity_run.h")
+  if(NOT headers STREQUAL "include/BlinkyTest/cmock.h;include/BlinkyTest/unity.h;include/BlinkyTest/unity_checks.h;include/BlinkyTest/unity_run.h")
     message(FATAL_ERROR "installed headers: ${headers}")
   endif()
   file(GLOB_RECURSE programs ${prefix}/*_Runner*)

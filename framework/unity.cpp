@@ -2,6 +2,7 @@
 
 #include <float.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 UnityState Unity;
@@ -18,6 +19,8 @@ const char* const UnityStrPointless =
 const char* const UnityStrNullPointerForExpected =
     " Expected pointer to be NULL";
 const char* const UnityStrNullPointerForActual = " Actual pointer was NULL";
+const char* const UnityStrStopped =
+    "Stopped: a check failed or ignored where no test is running.\n";
 
 /* The single place where a character leaves the program. */
 static void UnityPutChar(char c) { (void)putchar((unsigned char)c); }
@@ -45,10 +48,11 @@ void UnityPrint(const char* text) {
   }
 }
 
-void UnityPrintNumberUnsigned(uint32_t value) {
-  /* Largest power of ten not above value: digits come out most
-     significant first without a digit buffer. */
-  uint32_t divisor = 1;
+/* Largest power of ten not above value: digits come out most significant
+   first without a digit buffer. */
+template <typename Unsigned>
+static void UnityPrintDecimal(Unsigned value) {
+  Unsigned divisor = 1;
   while (value / divisor > 9) divisor *= 10;
   do {
     UnityPutChar((char)('0' + (value / divisor) % 10));
@@ -56,23 +60,45 @@ void UnityPrintNumberUnsigned(uint32_t value) {
   } while (divisor != 0);
 }
 
-void UnityPrintNumber(int32_t value) {
-  uint32_t magnitude = (uint32_t)value;
+/* A minus sign and the magnitude, exact for the most negative value too. */
+template <typename Signed, typename Unsigned>
+static void UnityPrintSignedDecimal(Signed value) {
+  Unsigned magnitude = (Unsigned)value;
   if (value < 0) {
     UnityPutChar('-');
-    magnitude = 0u - magnitude; /* exact for -2147483648 too */
+    magnitude = (Unsigned)0 - magnitude;
   }
-  UnityPrintNumberUnsigned(magnitude);
+  UnityPrintDecimal(magnitude);
 }
 
-void UnityPrintNumberHex(uint32_t value, int8_t digits) {
+void UnityPrintNumberUnsigned(uint32_t value) { UnityPrintDecimal(value); }
+
+void UnityPrintNumber(int32_t value) {
+  UnityPrintSignedDecimal<int32_t, uint32_t>(value);
+}
+
+void UnityPrintNumberUnsigned64(uint64_t value) { UnityPrintDecimal(value); }
+
+void UnityPrintNumber64(int64_t value) {
+  UnityPrintSignedDecimal<int64_t, uint64_t>(value);
+}
+
+void UnityPrintNumberHex64(uint64_t value, int8_t digits) {
   UnityPutChar('0');
   UnityPutChar('x');
   for (int k = digits - 1; k >= 0; --k) {
-    /* A digit above bit 31 is 0; shifting by 32 or more is undefined. */
-    const unsigned nibble = k < 8 ? (value >> (4 * k)) & 0xFu : 0u;
+    /* A digit above bit 63 is 0; shifting by 64 or more is undefined. */
+    const unsigned nibble = k < 16 ? (unsigned)(value >> (4 * k)) & 0xFu : 0u;
     UnityPutChar((char)(nibble < 10 ? '0' + nibble : 'A' + nibble - 10));
   }
+}
+
+void UnityPrintNumberHex(uint32_t value, int8_t digits) {
+  UnityPrintNumberHex64(value, digits);
+}
+
+void UnityPrintPointer(const void* p) {
+  UnityPrintNumberHex64((uint64_t)(uintptr_t)p, (int8_t)(2 * sizeof p));
 }
 
 void UnityPrintNumberByStyle(int32_t value, UnityNumberStyle style) {
@@ -115,10 +141,33 @@ void UnityAddMsgIfSpecified(const char* msg) {
   UnityPrint(msg);
 }
 
-/* Marks the test and leaves it: the flag, the newline, the jump. */
+/* Ends a result line and hands it on at once, so that a crash later in the
+   run cannot lose it in the stream's buffer. */
+static void UnityEndLine(void) {
+  UnityPutChar('\n');
+  (void)fflush(stdout);
+}
+
+/* An abort point that was never saved, or that UnityEnd cleared, is all
+   zero bytes: no test is running that a jump could return to. */
+static int UnityAbortPointArmed(void) {
+  const unsigned char* p = (const unsigned char*)&Unity.AbortPoint;
+  for (size_t i = 0; i < sizeof Unity.AbortPoint; ++i) {
+    if (p[i] != 0) return 1;
+  }
+  return 0;
+}
+
+/* Marks the test and leaves it: the flag, the newline, the jump. Without
+   a running test there is nowhere to jump to: the program stops with a
+   failing status instead. */
 [[noreturn]] static void UnityAbort(uint16_t* flag) {
   *flag = 1;
-  UnityPutChar('\n');
+  UnityEndLine();
+  if (!UnityAbortPointArmed()) {
+    UnityPutText(UnityStrStopped);
+    exit(EXIT_FAILURE);
+  }
   longjmp(Unity.AbortPoint, 1);
 }
 
@@ -151,6 +200,63 @@ void UnityAssertEqualNumber(int32_t expected, int32_t actual, const char* msg,
   UnityFailNumbers(expected, actual, msg, line, style);
 }
 
+/* The operand width of a 64-bit check: 1, 2 or 4 as the style says,
+   8 for every other code. */
+static unsigned UnityWidth64(UnityNumberStyle style) {
+  const unsigned width = style & 0x0Fu;
+  return width == 1 || width == 2 || width == 4 ? width : 8;
+}
+
+/* Casts value to the style's width, with its sign under bit 0x10. */
+static int64_t UnityCastToWidth(int64_t value, UnityNumberStyle style) {
+  const int isSigned = (style & 0x10) != 0;
+  switch (UnityWidth64(style)) {
+    case 1:
+      return isSigned ? (int64_t)(int8_t)value : (int64_t)(uint8_t)value;
+    case 2:
+      return isSigned ? (int64_t)(int16_t)value : (int64_t)(uint16_t)value;
+    case 4:
+      return isSigned ? (int64_t)(int32_t)value : (int64_t)(uint32_t)value;
+    default:
+      return value;
+  }
+}
+
+static void UnityPrintNumberByStyle64(int64_t value, UnityNumberStyle style) {
+  if (style & 0x10) {
+    UnityPrintNumber64(value);
+  } else if (style & 0x20) {
+    UnityPrintNumberUnsigned64((uint64_t)value);
+  } else {
+    UnityPrintNumberHex64((uint64_t)value, (int8_t)(2 * UnityWidth64(style)));
+  }
+}
+
+void UnityAssertEqualNumber64(int64_t expected, int64_t actual,
+                              const char* msg, UnityLine line,
+                              UnityNumberStyle style) {
+  expected = UnityCastToWidth(expected, style);
+  actual = UnityCastToWidth(actual, style);
+  if (expected == actual || UnityGuard()) return;
+  UnityTestResultsFailBegin(line);
+  UnityPrint(UnityStrExpected);
+  UnityPrintNumberByStyle64(expected, style);
+  UnityPrint(UnityStrWas);
+  UnityPrintNumberByStyle64(actual, style);
+  UnityFailAndAbort(msg);
+}
+
+void UnityAssertEqualPointer(const void* expected, const void* actual,
+                             const char* msg, UnityLine line) {
+  if (expected == actual || UnityGuard()) return;
+  UnityTestResultsFailBegin(line);
+  UnityPrint(UnityStrExpected);
+  UnityPrintPointer(expected);
+  UnityPrint(UnityStrWas);
+  UnityPrintPointer(actual);
+  UnityFailAndAbort(msg);
+}
+
 void UnityFail(const char* msg, UnityLine line) {
   if (UnityGuard()) return;
   UnityTestResultsBegin(Unity.SourceFile, line);
@@ -179,10 +285,12 @@ void UnityConcludeTest(void) {
   if (Unity.TestIgnored) {
     ++Unity.IgnoreCount;
   } else if (Unity.TestFailed) {
-    ++Unity.FailureCount;
+    /* Stops at the top: a run with failures must never read as passed. */
+    if (Unity.FailureCount != UINT16_MAX) ++Unity.FailureCount;
   } else {
     UnityTestResultsBegin(Unity.SourceFile, (UnityLine)Unity.TestLine);
-    UnityPutText("PASS\n");
+    UnityPutText("PASS");
+    UnityEndLine();
   }
   Unity.TestFailed = 0;
   Unity.TestIgnored = 0;
@@ -202,6 +310,8 @@ void UnityDefaultTestRun(void (*func)(void), const char* name, int32_t line) {
     if (Unity.TestIgnored == 0) tearDown();
   }
   UnityConcludeTest();
+  /* This frame ends here: a check after it must not jump into it. */
+  memset(&Unity.AbortPoint, 0, sizeof Unity.AbortPoint);
 }
 
 void UnityBegin(void) { Unity.TestCount = 0; }
@@ -214,7 +324,11 @@ int UnityEnd(void) {
   UnityPutText(" Failures ");
   UnityPrintNumber(Unity.IgnoreCount);
   UnityPutText(" Ignored\n");
-  UnityPutText(Unity.FailureCount == 0 ? "OK\n" : "FAIL\n");
+  UnityPutText(Unity.FailureCount == 0 ? "OK" : "FAIL");
+  UnityEndLine();
+  /* The run is over: a check from here to the next save of the abort point
+     stops the program rather than jump into a frame that is gone. */
+  memset(&Unity.AbortPoint, 0, sizeof Unity.AbortPoint);
   return Unity.FailureCount;
 }
 
@@ -258,28 +372,66 @@ void UnityAssertNumbersWithin(int32_t delta, int32_t expected, int32_t actual,
   UnityFailAndAbort(msg);
 }
 
-/* Rounds to single precision where the compiler evaluates float
+/* Rounds to the type's precision where the compiler evaluates floating
    expressions wider (x87); elsewhere it is the identity. */
-static float UnityRound(float x) {
+template <typename Real>
+static Real UnityRound(Real x) {
 #if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD != 0
-  volatile float rounded = x;
+  volatile Real rounded = x;
   return rounded;
 #else
   return x;
 #endif
 }
 
-static float UnityAbs(float x) { return x < 0.0f ? 0.0f - x : x; }
+template <typename Real>
+static Real UnityAbs(Real x) {
+  return x < (Real)0 ? (Real)0 - x : x;
+}
 
-void UnityAssertFloatsWithin(float delta, float expected, float actual,
-                             const char* msg, UnityLine line) {
-  if (UnityGuard()) return;
-  const float difference = UnityAbs(UnityRound(actual - expected));
-  /* Ordered comparison: false when either side is NaN. */
-  if (!(difference > UnityAbs(delta))) return;
+template <typename Real>
+static int UnityIsNaN(Real x) {
+  return x != x;
+}
+
+/* One pair of the floating checks: NaN matches only NaN; an infinite
+   expected value matches only itself, under any tolerance; otherwise the
+   rounded distance must not exceed |tolerance|. */
+template <typename Real>
+static int UnityRealsMatch(Real tolerance, Real expected, Real actual) {
+  if (UnityIsNaN(expected) || UnityIsNaN(actual)) {
+    return UnityIsNaN(expected) && UnityIsNaN(actual);
+  }
+  /* Only an infinity less itself is not a number (NaN is handled above). */
+  if (UnityIsNaN(expected - expected)) {
+    return expected == actual;
+  }
+  return !(UnityAbs(UnityRound(actual - expected)) > UnityAbs(tolerance));
+}
+
+/* The scalar checks' rule: a NaN delta never holds, else the pair's. */
+template <typename Real>
+static int UnityRealsWithin(Real delta, Real expected, Real actual) {
+  return !UnityIsNaN(delta) && UnityRealsMatch(delta, expected, actual);
+}
+
+/* The common end of a failing floating check: no values are printed. */
+[[noreturn]] static void UnityFailReals(const char* msg, UnityLine line) {
   UnityTestResultsFailBegin(line);
   UnityPrint(UnityStrDelta);
   UnityFailAndAbort(msg);
+}
+
+void UnityAssertFloatsWithin(float delta, float expected, float actual,
+                             const char* msg, UnityLine line) {
+  if (UnityGuard() || UnityRealsWithin(delta, expected, actual)) return;
+  UnityFailReals(msg, line);
+}
+
+void UnityAssertDoublesWithin(double delta, double expected, double actual,
+                              const char* msg, UnityLine line) {
+  if (UnityGuard() || UnityRealsWithin(delta, expected, actual)) return;
+  UnityFailReals(msg, line);
 }
 
 /* Two texts are equal when both are null, or both have the same bytes up
@@ -408,10 +560,15 @@ void UnityAssertEqualFloatArray(const float* expected, const float* actual,
   if (!UnityArraysToCompare(expected, actual, count == 0, msg, line)) return;
   /* The float nearest 0.00001, bit pattern 0x3727C5AC. */
   const float precision = 0.00001f;
-  for (uint32_t i = 0; i < count; ++i) {
-    const float difference = UnityAbs(UnityRound(expected[i] - actual[i]));
-    const float tolerance = UnityAbs(UnityRound(expected[i] * precision));
-    if (!(difference > tolerance)) continue;
+  const unsigned char* e = (const unsigned char*)expected;
+  const unsigned char* a = (const unsigned char*)actual;
+  for (uint32_t i = 0; i < count; ++i, e += sizeof(float), a += sizeof(float)) {
+    /* Copied out: the arrays may be unaligned. */
+    float expectedElement, actualElement;
+    memcpy(&expectedElement, e, sizeof expectedElement);
+    memcpy(&actualElement, a, sizeof actualElement);
+    const float tolerance = UnityRound(expectedElement * precision);
+    if (UnityRealsMatch(tolerance, expectedElement, actualElement)) continue;
     UnityTestResultsFailBegin(line);
     UnityPrintElement(i);
     UnityPrint(UnityStrDelta);

@@ -1,8 +1,12 @@
 /* The test framework: run state, output, result lines, checks and the
    protected running of a test. No heap, no buffer: every character goes
-   straight to standard output. A failing check leaves the test through a
-   longjmp to Unity.AbortPoint, so code between the save and the check must
-   hold nothing that needs releasing. */
+   straight to standard output, and the stream is flushed at the end of
+   every result line, so a crash loses none. A failing check leaves the
+   test through a longjmp to Unity.AbortPoint, so code between the save and
+   the check must hold nothing that needs releasing. A failing check while
+   the abort point is all zero bytes (never saved, or cleared by
+   UnityDefaultTestRun or UnityEnd) prints its line and UnityStrStopped and
+   ends the program with EXIT_FAILURE. */
 #ifndef UNITY_H
 #define UNITY_H
 
@@ -19,8 +23,9 @@ typedef uint16_t UnityLine;
 /* A count of tests; adding 1 to 65535 gives 0. */
 typedef uint16_t UnityCounter;
 
-/* Operand width in the low four bits (1, 2 or 4 bytes) and one kind bit:
-   0x10 signed decimal, 0x20 unsigned decimal, neither hexadecimal. */
+/* Operand width in the low four bits (1, 2, 4 or, for the 64-bit checks,
+   8 bytes) and one kind bit: 0x10 signed decimal, 0x20 unsigned decimal,
+   neither hexadecimal. */
 typedef uint8_t UnityNumberStyle;
 
 enum {
@@ -33,6 +38,9 @@ enum {
   UnityStyleHex8 = 0x41,
   UnityStyleHex16 = 0x42,
   UnityStyleHex32 = 0x44,
+  UnityStyleSigned64 = 0x18,
+  UnityStyleUnsigned64 = 0x28,
+  UnityStyleHex64 = 0x48,
   UnityStyleIndex = 0xA4 /* element numbers: unsigned decimal */
 };
 
@@ -61,6 +69,9 @@ extern const char* const UnityStrDelta;                  /* " Values Not Within 
 extern const char* const UnityStrPointless;              /* " You Asked Me To Compare Nothing, Which Was Pointless." */
 extern const char* const UnityStrNullPointerForExpected; /* " Expected pointer to be NULL" */
 extern const char* const UnityStrNullPointerForActual;   /* " Actual pointer was NULL" */
+/* The line, ending in a newline, that stops a program whose check failed
+   where no test is running. */
+extern const char* const UnityStrStopped;
 
 /* ---- Output primitives: one putchar per character, results ignored. ---- */
 
@@ -77,6 +88,15 @@ void UnityPrintNumberUnsigned(uint32_t value);
 /* "0x" and digits upper-case hex digits, least significant last. Digits
    above the value's 32 bits print as 0; a count of 0 or less prints "0x". */
 void UnityPrintNumberHex(uint32_t value, int8_t digits);
+
+/* The 64-bit counterparts: signed and unsigned decimal without padding,
+   and "0x" with digits upper-case hex digits (above bit 63 they print 0). */
+void UnityPrintNumber64(int64_t value);
+void UnityPrintNumberUnsigned64(uint64_t value);
+void UnityPrintNumberHex64(uint64_t value, int8_t digits);
+
+/* "0x" and two upper-case hex digits per byte of a pointer. */
+void UnityPrintPointer(const void* p);
 
 /* Signed decimal when bit 0x10 is set, else unsigned decimal when bit 0x20
    is set, else hex with two digits per byte of the style's width. Decimal
@@ -103,6 +123,18 @@ void UnityAddMsgIfSpecified(const char* msg);
 void UnityAssertEqualNumber(int32_t expected, int32_t actual, const char* msg,
                             UnityLine line, UnityNumberStyle style);
 
+/* Like UnityAssertEqualNumber at 1, 2, 4 or 8 bytes, the style's low
+   nibble (any other width counts as 8): both values are first cast to that
+   width, signed under bit 0x10, so only what is printed is compared. */
+void UnityAssertEqualNumber64(int64_t expected, int64_t actual,
+                              const char* msg, UnityLine line,
+                              UnityNumberStyle style);
+
+/* Fails when the two addresses differ, printing both as UnityPrintPointer
+   does; guarded as UnityAssertEqualNumber. */
+void UnityAssertEqualPointer(const void* expected, const void* actual,
+                             const char* msg, UnityLine line);
+
 /* Prints "FAIL", or "FAIL: msg" (no added blank before a message that
    begins with one), marks the test failed and jumps; guarded. */
 void UnityFail(const char* msg, UnityLine line);
@@ -111,19 +143,20 @@ void UnityFail(const char* msg, UnityLine line);
    guarded. */
 void UnityIgnore(const char* msg, UnityLine line);
 
-/* Counts an ignored or failed test, or prints the PASS line; then clears
-   both flags. */
+/* Counts an ignored or failed test (the failure count stops at 65535),
+   or prints the PASS line; then clears both flags. */
 void UnityConcludeTest(void);
 
 /* Runs one test: name and line stored, count taken, setUp and func under
    one protection point, tearDown (unless ignored) under a second, then
-   UnityConcludeTest. */
+   UnityConcludeTest; the abort point is cleared on return. */
 void UnityDefaultTestRun(void (*func)(void), const char* name, int32_t line);
 
 /* Restarts the test count; nothing else. */
 void UnityBegin(void);
 
-/* Prints the three-line summary and returns the failure count. */
+/* Prints the three-line summary, clears the abort point and returns the
+   failure count. */
 int UnityEnd(void);
 
 /* Fixtures that the program linking the framework defines. */
@@ -144,10 +177,19 @@ void UnityAssertNumbersWithin(int32_t delta, int32_t expected, int32_t actual,
                               const char* msg, UnityLine line,
                               UnityNumberStyle style);
 
-/* Fails when |actual - expected| > |delta| in single precision; a NaN on
-   either side never fails. Prints no values. */
+/* Single precision: a NaN delta fails, exactly one NaN of expected and
+   actual fails, two NaNs pass, an infinite expected value passes only
+   against the same infinity; otherwise fails when |actual - expected| >
+   |delta|. Prints no values. */
 void UnityAssertFloatsWithin(float delta, float expected, float actual,
                              const char* msg, UnityLine line);
+
+/* Double precision: a NaN delta fails, exactly one NaN of expected and
+   actual fails, two NaNs pass, an infinite expected value passes only
+   against the same infinity; otherwise fails when |actual - expected| >
+   |delta|. Prints no values. */
+void UnityAssertDoublesWithin(double delta, double expected, double actual,
+                              const char* msg, UnityLine line);
 
 /* Fails unless both texts are null, or both are non-null with the same
    length and bytes. */
@@ -175,8 +217,9 @@ void UnityAssertEqualIntArray(const void* expected, const void* actual,
                               UnityNumberStyle style);
 
 /* Each pair within 0.00001 of the expected element, relatively, so an
-   expected 0 accepts only a zero; a NaN never fails. Prints the element
-   number and no values. */
+   expected 0 accepts only a zero; two NaNs match, one NaN differs, an
+   infinite expected element matches only the same infinity. The arrays
+   may be unaligned. Prints the element number and no values. */
 void UnityAssertEqualFloatArray(const float* expected, const float* actual,
                                 uint32_t count, const char* msg,
                                 UnityLine line);

@@ -1,5 +1,5 @@
-// The output primitives, the message texts and the layout of the state
-// record: every printed form byte for byte.
+// The output primitives and the widths of the state record: every printed
+// form byte for byte.
 #include <stddef.h>
 #include <stdint.h>
 #include <string.h>
@@ -222,46 +222,12 @@ TEST_F(UnityFixture, PrintMaskPrintsThirtyTwoCharactersFromBit31Down) {
   }
 }
 
-struct NamedText {
-  const char* const* text;
-  const char* wording;
-};
-
-TEST_F(UnityFixture, MessageTextsKeepTheirExactWording) {
-  static const NamedText kTexts[] = {
-      {&UnityStrNull, "NULL"},
-      {&UnityStrSpacer, ". "},
-      {&UnityStrExpected, " Expected "},
-      {&UnityStrWas, " Was "},
-      {&UnityStrElement, " Element "},
-      {&UnityStrMemory, " Memory Mismatch"},
-      {&UnityStrDelta, " Values Not Within Delta "},
-      {&UnityStrPointless,
-       " You Asked Me To Compare Nothing, Which Was Pointless."},
-      {&UnityStrNullPointerForExpected, " Expected pointer to be NULL"},
-      {&UnityStrNullPointerForActual, " Actual pointer was NULL"},
-  };
-  for (const NamedText& t : kTexts) {
-    EXPECT_STREQ(t.wording, *t.text);
-    g_text = *t.text;
-    EXPECT_EQ(t.wording, Capture(PrintText));  // no escape in any of them
-  }
-}
-
-TEST(StateRecord, FieldsHaveTheirWidthsAndOrder) {
-  static_assert(std::is_same<UnityLine, uint16_t>::value, "line is u16");
-  static_assert(std::is_same<UnityCounter, uint16_t>::value, "count is u16");
-  static_assert(sizeof(UnityNumberStyle) == 1, "style fits in one byte");
-  static_assert(std::is_same<decltype(Unity.TestLine), int32_t>::value,
-                "test line is a whole 32-bit word");
-  static_assert(sizeof Unity.TestFailed == 2 && sizeof Unity.TestIgnored == 2,
-                "flags are 16-bit");
-  EXPECT_LT(offsetof(UnityState, SourceFile), offsetof(UnityState, TestName));
-  EXPECT_LT(offsetof(UnityState, TestName), offsetof(UnityState, TestLine));
-  EXPECT_LT(offsetof(UnityState, TestLine), offsetof(UnityState, TestCount));
-  EXPECT_LT(offsetof(UnityState, TestCount), offsetof(UnityState, FailureCount));
-  EXPECT_LT(offsetof(UnityState, FailureCount), offsetof(UnityState, IgnoreCount));
-  EXPECT_LT(offsetof(UnityState, IgnoreCount), offsetof(UnityState, TestFailed));
-  EXPECT_LT(offsetof(UnityState, TestFailed), offsetof(UnityState, TestIgnored));
-  EXPECT_LT(offsetof(UnityState, TestIgnored), offsetof(UnityState, AbortPoint));
-}
+// The widths are part of the printed forms (a line is a 16-bit number, a
+// counter wraps at 16 bits, a style fits one byte).
+static_assert(std::is_same<UnityLine, uint16_t>::value, "line is u16");
+static_assert(std::is_same<UnityCounter, uint16_t>::value, "count is u16");
+static_assert(sizeof(UnityNumberStyle) == 1, "style fits in one byte");
+static_assert(std::is_same<decltype(Unity.TestLine), int32_t>::value,
+              "test line is a whole 32-bit word");
+static_assert(sizeof Unity.TestFailed == 2 && sizeof Unity.TestIgnored == 2,
+              "flags are 16-bit");

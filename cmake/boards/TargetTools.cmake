@@ -7,7 +7,7 @@
 #   preset's target tests are skipped, and what to install.
 #   board_test_name(<var> <preset>): the name of the host build's test that
 #   runs the preset's tests.
-set(BOARD_PRESETS cortex-m3 cortex-m0 cortex-m4f)
+set(BOARD_PRESETS cortex-m3 cortex-m0 cortex-m4f riscv32 powerpc)
 
 # Per preset: its title and test name, the compiler and its package, a file that the
 # compiler must find in its C library (-print-file-name) and that library's

@@ -21,15 +21,6 @@ void _start(void);
 /* Top of the stack; the linker script places it at the top of RAM. */
 extern uint32_t __StackTop;
 
-/* The exit status of a fault: 0x80 plus the exception number, outside the
-   failure counts that a finished run returns in practice. */
-static const uint32_t BoardFaultStatusBase = 0x80u;
-
-/* Semihosting operations and the reason code that ends the application. */
-static const uint32_t BoardSysWrite0 = 0x04u;
-static const uint32_t BoardSysExitExtended = 0x20u;
-static const uint32_t BoardApplicationExit = 0x20026u;
-
 /* Control registers that tell what went wrong; ARMv6-M has none of them. */
 #if !defined(__ARM_ARCH_6M__)
 #define BoardCfsr (*(volatile const uint32_t*)0xE000ED28u)
@@ -62,27 +53,7 @@ static uint32_t BoardSemihost(uint32_t op, const void* arg) {
   return r0;
 }
 
-/* The report, gathered for one console write; file scope keeps the
-   handler's stack use small. */
-static char BoardFaultText[160];
-static uint32_t BoardFaultLength;
-
-static void BoardAppendText(const char* text) {
-  while (*text != '\0' && BoardFaultLength + 1u < sizeof BoardFaultText) {
-    BoardFaultText[BoardFaultLength++] = *text++;
-  }
-}
-
-static void BoardAppendHex(uint32_t value) {
-  static const char digits[] = "0123456789ABCDEF";
-  char text[11];
-  int i;
-  text[0] = '0';
-  text[1] = 'x';
-  for (i = 0; i < 8; ++i) text[2 + i] = digits[(value >> (28 - 4 * i)) & 0xFu];
-  text[10] = '\0';
-  BoardAppendText(text);
-}
+#include "../common/FaultReport.h"
 
 static const char* BoardExceptionName(uint32_t exception) {
   switch (exception) {
@@ -103,7 +74,6 @@ static const char* BoardExceptionName(uint32_t exception) {
    as the CPU stacked them) and the exception number. */
 __attribute__((noreturn, used)) void BoardFaultReport(const uint32_t* frame,
                                                       uint32_t exception) {
-  uint32_t exit_block[2];
   BoardFaultLength = 0;
   BoardAppendText("CPU fault: ");
   BoardAppendText(BoardExceptionName(exception));
@@ -123,15 +93,7 @@ __attribute__((noreturn, used)) void BoardFaultReport(const uint32_t* frame,
   BoardAppendText(", BFAR ");
   BoardAppendHex(BoardBfar);
 #endif
-  BoardAppendText("\n");
-  BoardFaultText[BoardFaultLength] = '\0';
-  (void)BoardSemihost(BoardSysWrite0, BoardFaultText);
-
-  exit_block[0] = BoardApplicationExit;
-  exit_block[1] = BoardFaultStatusBase + exception;
-  (void)BoardSemihost(BoardSysExitExtended, exit_block);
-  for (;;) {
-  }
+  BoardFaultEnd(exception);
 }
 
 /* Called by BoardFault with the stacked frame, the exception number and

@@ -15,11 +15,11 @@ static const UnityTestEntry Tests[] = {
   {test_Button_wrongLevel, "test_Button_wrongLevel", 14},
   {test_Button_wrongPinAndLevel, "test_Button_wrongPinAndLevel", 20},
   {test_Button_checkFails, "test_Button_checkFails", 26},
-  {test_Button_readNotMade, "test_Button_readNotMade", 35},
-  {test_Button_readTooMany, "test_Button_readTooMany", 40},
-  {test_Button_writeEarly, "test_Button_writeEarly", 47},
-  {test_Button_outOfMemory, "test_Button_outOfMemory", 54},
-  {test_Button_ignored, "test_Button_ignored", 63},
+  {test_Button_readNotMade, "test_Button_readNotMade", 34},
+  {test_Button_readTooMany, "test_Button_readTooMany", 39},
+  {test_Button_writeEarly, "test_Button_writeEarly", 46},
+  {test_Button_outOfMemory, "test_Button_outOfMemory", 53},
+  {test_Button_ignored, "test_Button_ignored", 62},
 };
 
 static const UnityMockModule Mocks[] = {

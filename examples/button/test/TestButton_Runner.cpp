@@ -10,8 +10,8 @@ void test_Button_release(void);
 static const UnityTestEntry Tests[] = {
   {test_Button_init, "test_Button_init", 14},
   {test_Button_press, "test_Button_press", 21},
-  {test_Button_bounce, "test_Button_bounce", 39},
-  {test_Button_release, "test_Button_release", 56},
+  {test_Button_bounce, "test_Button_bounce", 36},
+  {test_Button_release, "test_Button_release", 52},
 };
 
 static const UnityMockModule Mocks[] = {
