@@ -36,7 +36,19 @@ void CrashBusError(void) {
 
 void CrashDivideByZero(void) { Sink = Dividend / Zero; }
 
-void CrashIllegalInstruction(void) { __builtin_trap(); }
+/* An instruction word that the CPU does not define; a compiler's trap
+   instruction would raise SIGTRAP on some of them. */
+void CrashIllegalInstruction(void) {
+#if defined(__x86_64__) || defined(__i386__)
+  __asm__ __volatile__("ud2");
+#elif defined(__aarch64__) || defined(__arm__)
+  __asm__ __volatile__("udf #0");
+#elif defined(__powerpc__) || defined(__riscv)
+  __asm__ __volatile__(".long 0");
+#else
+  __builtin_trap();
+#endif
+}
 
 void CrashAbort(void) { abort(); }
 

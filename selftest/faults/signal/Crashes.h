@@ -15,10 +15,11 @@ void CrashNullWrite(void);
    mapped before main, so that no test holds a resource. */
 void CrashBusError(void);
 
-/* Divides an integer by zero: SIGFPE where the CPU traps it (x86). */
+/* Divides an integer by zero: SIGFPE where the CPU traps it (x86; other
+   CPUs compute a number, and their builds leave the rows out). */
 void CrashDivideByZero(void);
 
-/* Runs the compiler's trap instruction: SIGILL on x86. */
+/* Runs an undefined instruction: SIGILL. */
 void CrashIllegalInstruction(void);
 
 /* Calls abort: SIGABRT. */
