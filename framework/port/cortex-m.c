@@ -10,6 +10,7 @@
    and ends the run. */
 #include <stdint.h>
 
+#include "port_detail.h"
 #include "unity_port.h"
 
 /* The core clock that SysTick counts; a build option (BLINKYTEST_CPU_HZ). */
@@ -71,45 +72,10 @@ static uint32_t PortSavedCcr;
 static uint32_t PortSavedShcsr;
 #endif
 
-/* The detail of the pending FAIL line, written by the handler and printed
-   by PortResume in thread mode. */
-static char PortDetail[112];
-static uint32_t PortDetailLength;
-
 static volatile uint32_t PortInTest;
 static volatile uint32_t PortJumps;
 static uint32_t PortLimitSeconds;
 static volatile uint32_t PortTicks;
-
-static void PortAppend(const char* text) {
-  while (*text != '\0' && PortDetailLength + 1u < sizeof PortDetail) {
-    PortDetail[PortDetailLength++] = *text++;
-  }
-  PortDetail[PortDetailLength] = '\0';
-}
-
-/* "0x" and eight upper-case digits, as the framework prints a hex32. */
-static void PortAppendHex(uint32_t value) {
-  static const char digits[] = "0123456789ABCDEF";
-  char text[11];
-  int i;
-  text[0] = '0';
-  text[1] = 'x';
-  for (i = 0; i < 8; ++i) text[2 + i] = digits[(value >> (28 - 4 * i)) & 0xFu];
-  text[10] = '\0';
-  PortAppend(text);
-}
-
-static void PortAppendDecimal(uint32_t value) {
-  char text[11];
-  int at = 10;
-  text[at] = '\0';
-  do {
-    text[--at] = (char)('0' + value % 10u);
-    value /= 10u;
-  } while (value != 0);
-  PortAppend(text + at);
-}
 
 /* Runs in thread mode, where the exception returned to. */
 static void PortResume(void) { UnityFailRunningTest(PortDetail); }
@@ -152,7 +118,7 @@ static const char* PortFaultName(uint32_t exception) {
 static void PortDescribeFault(uint32_t exception, uint32_t pc) {
   const char* where = " At PC ";
   uint32_t address = pc;
-  PortDetailLength = 0;
+  PortDetailClear();
   PortAppend(" Crashed: ");
   PortAppend(PortFaultName(exception));
 #if PORT_HAS_FAULT_STATUS
@@ -216,10 +182,7 @@ int UnityPortException(uint32_t* frame, uint32_t exception, uint32_t excReturn) 
     if (!PortCanResume(exception, excReturn)) return 1;
     /* tearDown gets a full limit of its own. */
     PortTicks = 0;
-    PortDetailLength = 0;
-    PortAppend(" Timed Out After ");
-    PortAppendDecimal(PortLimitSeconds);
-    PortAppend(" s");
+    PortDescribeTimeout(PortLimitSeconds);
     PortResumeFrom(frame);
     return 1;
   }

@@ -85,3 +85,19 @@ set(CpuFaultsArmv6m
   FaultThenHang        Nothing                   FaultUnalignedLoad        Hang               --timeout=1 expected/cpu-v6m/FaultThenHang.txt        1
   FaultAfterRun        Nothing                   FaultAtExit               Nothing            -           expected/cpu-v6m/FaultAfterRun.txt        131
 )
+
+# RISC-V (RV32, machine mode): every exception with its cause, and the
+# faulting address where mtval holds one; no division trap, and QEMU does
+# a misaligned load without one.
+set(CpuFaultsRiscv
+  ReadUnmapped         Nothing                   FaultReadUnmapped         Nothing            -           expected/riscv/ReadUnmapped.txt         1
+  WriteUnmapped        Nothing                   FaultWriteUnmapped        Nothing            -           expected/riscv/WriteUnmapped.txt        1
+  UndefinedInstruction Nothing                   FaultUndefinedInstruction Nothing            -           expected/riscv/UndefinedInstruction.txt 1
+  Breakpoint           Nothing                   FaultBreakpoint           Nothing            -           expected/riscv/Breakpoint.txt           1
+  Hang                 Nothing                   Hang                      Nothing            --timeout=1 expected/riscv/Hang.txt                 1
+  FaultInSetUp         FaultUndefinedInstruction Nothing                   Nothing            -           expected/riscv/FaultInSetUp.txt         1
+  FaultInTearDown      Nothing                   Nothing                   FaultReadUnmapped  -           expected/riscv/FaultInTearDown.txt      1
+  FaultAfterFailure    Nothing                   FailCheck                 FaultWriteUnmapped -           expected/riscv/FaultAfterFailure.txt    1
+  FaultThenHang        Nothing                   FaultBreakpoint           Hang               --timeout=1 expected/riscv/FaultThenHang.txt        1
+  FaultAfterRun        Nothing                   FaultAtExit               Nothing            -           expected/riscv/FaultAfterRun.txt        130
+)
