@@ -62,6 +62,9 @@ void FaultBreakpoint(void) { FaultBreakpointAt(); }
 
 #if defined(__ARM_ARCH_7M__) || defined(__ARM_ARCH_7EM__)
 void FaultDivideByZero(void) { Sink = (uint32_t)FaultDivideAt(7, 0); }
+#else
+static volatile int32_t Zero;
+void FaultDivideByZero(void) { Sink = (uint32_t)(7 / Zero); }
 #endif
 
 void Hang(void) {

@@ -29,11 +29,10 @@ void FaultExecuteNever(void);
    HardFault. */
 void FaultBreakpoint(void);
 
-#if defined(__ARM_ARCH_7M__) || defined(__ARM_ARCH_7EM__)
 /* A signed division by zero (SDIV) at FaultDivideAt: a UsageFault once
-   the divide-by-zero trap is on; ARMv6-M has no divide instruction. */
+   the divide-by-zero trap is on. ARMv6-M has no divide instruction: there
+   the C library divides, and the result is a number. */
 void FaultDivideByZero(void);
-#endif
 
 /* Loops for ever. */
 void Hang(void);
