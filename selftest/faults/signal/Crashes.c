@@ -4,6 +4,7 @@
 
 #include <stdlib.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 /* Volatile, so that the compiler can neither see the crash coming nor
@@ -51,6 +52,18 @@ void CrashIllegalInstruction(void) {
 }
 
 void CrashAbort(void) { abort(); }
+
+/* The stack overflows at 8 MiB at most, also where the shell lifts the
+   limit: the recursion ends soon, and the port sees a limit to name the
+   fault by. */
+__attribute__((constructor)) static void CrashLimitStack(void) {
+  const rlim_t most = 8u * 1024u * 1024u;
+  struct rlimit limit;
+  if (getrlimit(RLIMIT_STACK, &limit) != 0) return;
+  if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur <= most) return;
+  limit.rlim_cur = most;
+  (void)setrlimit(RLIMIT_STACK, &limit);
+}
 
 /* Not a tail call: each frame's array is read after the call returns. */
 static int Deeper(int depth) {
