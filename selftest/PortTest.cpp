@@ -84,6 +84,15 @@ TEST_F(PosixPort, RunEndRestoresEveryHandlerAndTheAlternateStack) {
   stack_t duringStack;
   sigaltstack(nullptr, &duringStack);
   EXPECT_EQ(duringStack.ss_flags & SS_DISABLE, 0);
+  struct sigaction alarm;
+  sigaction(SIGALRM, nullptr, &alarm);
+  EXPECT_EQ(alarm.sa_handler, Before) << "a run takes SIGALRM only for a test with a limit";
+  UnityPortTestBegin(60);
+  sigaction(SIGALRM, nullptr, &alarm);
+  EXPECT_NE(alarm.sa_flags & SA_SIGINFO, 0) << "a test with a limit has the port's alarm handler";
+  UnityPortTestEnd();
+  sigaction(SIGALRM, nullptr, &alarm);
+  EXPECT_EQ(alarm.sa_handler, Before) << "the test's end gives SIGALRM back";
   UnityPortRunEnd();
 
   for (size_t i = 0; i < 6; ++i) {
