@@ -208,7 +208,6 @@ void UnityPortRunBegin(void) {
 }
 
 void UnityPortRunEnd(void) {
-  PortSysTickCsr = 0;
 #if PORT_HAS_FAULT_STATUS
   PortCcr = PortSavedCcr;
   PortShcsr = PortSavedShcsr;
@@ -229,7 +228,8 @@ void UnityPortTestBegin(uint32_t limitSeconds) {
   }
 }
 
+/* SysTick is the port's only while a test with a limit runs. */
 void UnityPortTestEnd(void) {
-  PortSysTickCsr = 0;
+  if (PortLimitSeconds != 0) PortSysTickCsr = 0;
   PortInTest = 0;
 }

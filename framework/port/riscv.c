@@ -99,9 +99,9 @@ uintptr_t UnityPortTrap(uint32_t cause, uint32_t pc, uint32_t value) {
   return (uintptr_t)&PortResume;
 }
 
-void UnityPortRunBegin(void) { PortTimerOff(); }
+void UnityPortRunBegin(void) {}
 
-void UnityPortRunEnd(void) { PortTimerOff(); }
+void UnityPortRunEnd(void) {}
 
 void UnityPortTestBegin(uint32_t limitSeconds) {
   PortJumps = 0;
@@ -110,7 +110,8 @@ void UnityPortTestBegin(uint32_t limitSeconds) {
   if (limitSeconds != 0) PortTimerArm(limitSeconds);
 }
 
+/* The machine timer is the port's only while a test with a limit runs. */
 void UnityPortTestEnd(void) {
-  PortTimerOff();
+  if (PortLimitSeconds != 0) PortTimerOff();
   PortInTest = 0;
 }
