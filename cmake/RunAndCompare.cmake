@@ -3,8 +3,9 @@
 # with the file EXPECTED (no output at all when EXPECTED is empty) and its
 # exit status with STATUS. With ERROR set, standard error must match that
 # regular expression whole. EMULATOR may be a list (a command and its
-# options). A run that hangs is stopped after 30 s, so an emulator is never
-# left behind.
+# options). @name@ in EXPECTED stands for the address of the program's
+# symbol name, which NM lists. A run that hangs is stopped after 30 s, so an
+# emulator is never left behind.
 foreach(var PROGRAM EXPECTED STATUS)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "RunAndCompare: ${var} is not set")
@@ -20,6 +21,31 @@ execute_process(COMMAND ${EMULATOR} ${PROGRAM} ${args}
 set(expected "")
 if(EXPECTED)
   file(READ ${EXPECTED} expected)
+endif()
+
+# @name@ in the expected output is the address of the program's symbol
+# name as NM lists it, Thumb bit cleared, as "0x" and 8 upper-case digits.
+string(REGEX MATCHALL "@[A-Za-z_][A-Za-z0-9_]*@" markers "${expected}")
+if(markers)
+  if(NOT NM)
+    message(FATAL_ERROR "RunAndCompare: ${EXPECTED} names symbols and NM is not set")
+  endif()
+  execute_process(COMMAND ${NM} ${PROGRAM} OUTPUT_VARIABLE symbols RESULT_VARIABLE nm_status)
+  if(NOT nm_status EQUAL 0)
+    message(FATAL_ERROR "RunAndCompare: ${NM} ${PROGRAM} failed: ${nm_status}")
+  endif()
+  list(REMOVE_DUPLICATES markers)
+  foreach(marker IN LISTS markers)
+    string(REGEX REPLACE "^@(.*)@$" "\\1" name "${marker}")
+    if(NOT symbols MATCHES "(^|\n)([0-9a-fA-F]+) [A-Za-z] ${name}(\n|$)")
+      message(FATAL_ERROR "RunAndCompare: no symbol ${name} in ${PROGRAM}")
+    endif()
+    math(EXPR address "(0x${CMAKE_MATCH_2} | 0x100000000) & ~1" OUTPUT_FORMAT HEXADECIMAL)
+    # The added bit 32 keeps the leading zeros: 0x1 and 8 digits.
+    string(SUBSTRING "${address}" 3 -1 digits)
+    string(TOUPPER "${digits}" digits)
+    string(REPLACE "${marker}" "0x${digits}" expected "${expected}")
+  endforeach()
 endif()
 
 if(NOT actual STREQUAL expected)

@@ -6,10 +6,6 @@
 #include <signal.h>
 #include <stdint.h>
 #include <string.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <string>
 
 #include "Support.h"
 #include "port/unity_port.h"
@@ -42,40 +38,14 @@ const UnityTestEntry kTests[] = {
 };
 const UnityMockModule kCrashingMock[] = {{NoHook, NoHook, CrashingDestroy}};
 
-struct Ended {
-  bool signaled;
-  int signal;
-  std::string out;
-};
-
-// Runs child in a new process with standard output a pipe and reads all it
-// writes; the child starts with every handled signal at its default.
-Ended RunInChild(void (*child)(void)) {
-  int fds[2];
-  EXPECT_EQ(pipe(fds), 0);
-  fflush(stdout);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(fds[0]);
-    dup2(fds[1], STDOUT_FILENO);
-    for (int number : kSignals) signal(number, SIG_DFL);
-    child();
-    _exit(99);
-  }
-  close(fds[1]);
-  Ended ended{false, 0, ""};
-  char buffer[256];
-  ssize_t got;
-  while ((got = read(fds[0], buffer, sizeof buffer)) > 0) ended.out.append(buffer, static_cast<size_t>(got));
-  close(fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  ended.signaled = WIFSIGNALED(status);
-  ended.signal = ended.signaled ? WTERMSIG(status) : 0;
-  return ended;
+// The child starts with every handled signal at its default, the state
+// that the run must leave behind.
+void DefaultHandlers(void) {
+  for (int number : kSignals) signal(number, SIG_DFL);
 }
 
 void RunThenCrash(void) {
+  DefaultHandlers();
   const UnityRunner runner = {"p.c", kTests, 1, nullptr, 0};
   char name[] = "p";
   char* argv[] = {name, nullptr};
@@ -84,13 +54,17 @@ void RunThenCrash(void) {
 }
 
 void CrashRepeatsInTest(void) {
+  DefaultHandlers();
   const UnityRunner runner = {"p.c", kTests, 2, kCrashingMock, 1};
   char name[] = "p";
   char* argv[] = {name, nullptr};
   UnityRunTable(&runner, 1, argv);
 }
 
-TEST(PosixPort, RunEndRestoresEveryHandlerAndTheAlternateStack) {
+// Every test starts from a clean run state.
+class PosixPort : public UnityFixture {};
+
+TEST_F(PosixPort, RunEndRestoresEveryHandlerAndTheAlternateStack) {
   struct sigaction mine;
   memset(&mine, 0, sizeof mine);
   mine.sa_handler = Before;
@@ -110,6 +84,15 @@ TEST(PosixPort, RunEndRestoresEveryHandlerAndTheAlternateStack) {
   stack_t duringStack;
   sigaltstack(nullptr, &duringStack);
   EXPECT_EQ(duringStack.ss_flags & SS_DISABLE, 0);
+  struct sigaction alarm;
+  sigaction(SIGALRM, nullptr, &alarm);
+  EXPECT_EQ(alarm.sa_handler, Before) << "a run takes SIGALRM only for a test with a limit";
+  UnityPortTestBegin(60);
+  sigaction(SIGALRM, nullptr, &alarm);
+  EXPECT_NE(alarm.sa_flags & SA_SIGINFO, 0) << "a test with a limit has the port's alarm handler";
+  UnityPortTestEnd();
+  sigaction(SIGALRM, nullptr, &alarm);
+  EXPECT_EQ(alarm.sa_handler, Before) << "the test's end gives SIGALRM back";
   UnityPortRunEnd();
 
   for (size_t i = 0; i < 6; ++i) {
@@ -123,10 +106,10 @@ TEST(PosixPort, RunEndRestoresEveryHandlerAndTheAlternateStack) {
   EXPECT_NE(afterStack.ss_flags & SS_DISABLE, 0);
 }
 
-TEST(PosixPort, CrashAfterTheRunEndsTheProcessAndLosesNoOutput) {
-  const Ended ended = RunInChild(RunThenCrash);
-  EXPECT_TRUE(ended.signaled);
-  EXPECT_EQ(ended.signal, SIGSEGV);
+TEST_F(PosixPort, CrashAfterTheRunEndsTheProcessAndLosesNoOutput) {
+  const Ending ended = RunInChild(RunThenCrash);
+  EXPECT_FALSE(ended.exited);
+  EXPECT_EQ(ended.code, SIGSEGV);
   EXPECT_EQ(ended.out,
             "p.c:3:test_passes:PASS\n"
             "-----------------------\n"
@@ -134,10 +117,10 @@ TEST(PosixPort, CrashAfterTheRunEndsTheProcessAndLosesNoOutput) {
             "OK\n");
 }
 
-TEST(PosixPort, CrashThatRepeatsInATestEndsTheProcessAfterThePassLine) {
-  const Ended ended = RunInChild(CrashRepeatsInTest);
-  EXPECT_TRUE(ended.signaled);
-  EXPECT_EQ(ended.signal, SIGSEGV);
+TEST_F(PosixPort, CrashThatRepeatsInATestEndsTheProcessAfterThePassLine) {
+  const Ending ended = RunInChild(CrashRepeatsInTest);
+  EXPECT_FALSE(ended.exited);
+  EXPECT_EQ(ended.code, SIGSEGV);
   EXPECT_EQ(ended.out,
             "p.c:3:test_passes:PASS\n"
             "p.c:7:test_destroy_crashes:FAIL: Crashed: SIGSEGV (Invalid Memory Access)\n");

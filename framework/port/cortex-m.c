@@ -1,23 +1,26 @@
 /* Bare-metal Cortex-M platform: a CPU fault or a hang inside a test fails
    that test instead of ending the run. The board's exception entry hands
    every exception to UnityPortException with the frame the CPU stacked.
-   While a test runs in thread mode, a fault is reported as the test's FAIL
-   line and the exception returns into thread mode at PortResume, which
-   takes the framework's abort jump; the fault status registers are
-   cleared first. A time limit counts SysTick interrupts. Anything else
-   (a fault outside a test, in a handler, or while stacking) is left to
-   the board, which reports it and ends the run. */
+   While a test runs in thread mode, a fault becomes the test's FAIL line:
+   the handler clears the fault status and rewrites the frame so that the
+   exception returns into thread mode at PortResume, which prints the line
+   and takes the framework's abort jump. A time limit counts SysTick
+   interrupts. Anything else (a fault outside a test, in a handler, or
+   while the CPU stacked a frame) is left to the board, which reports it
+   and ends the run. */
 #include <stdint.h>
 
+#include "port_detail.h"
 #include "unity_port.h"
 
-/* The CPU's core clock, which SysTick counts; the MPS2 boards run at 25 MHz. */
+/* The core clock that SysTick counts; a build option (BLINKYTEST_CPU_HZ). */
 #ifndef UNITY_PORT_CPU_HZ
 #define UNITY_PORT_CPU_HZ 25000000u
 #endif
 
-/* ARMv7-M and later have the configurable faults and their status
-   registers; ARMv6-M has only HardFault. */
+/* ARMv7-M and later have the configurable faults, their status registers
+   and the divide-by-zero and unaligned-access traps; ARMv6-M has only
+   HardFault and no status. */
 #if defined(__ARM_ARCH_7M__) || defined(__ARM_ARCH_7EM__) || defined(__ARM_ARCH_8M_MAIN__)
 #define PORT_HAS_FAULT_STATUS 1
 #else
@@ -25,12 +28,6 @@
 #endif
 
 #define PortReg(address) (*(volatile uint32_t*)(address))
-#define PortCcr PortReg(0xE000ED14u)
-#define PortShcsr PortReg(0xE000ED24u)
-#define PortCfsr PortReg(0xE000ED28u)
-#define PortHfsr PortReg(0xE000ED2Cu)
-#define PortMmfar PortReg(0xE000ED34u)
-#define PortBfar PortReg(0xE000ED38u)
 #define PortSysTickCsr PortReg(0xE000E010u)
 #define PortSysTickRvr PortReg(0xE000E014u)
 #define PortSysTickCvr PortReg(0xE000E018u)
@@ -44,83 +41,64 @@ enum {
   PortTicksPerSecond = 100,
   /* Stacked frame: r0-r3, r12, lr, pc, xPSR. */
   PortFramePc = 6,
-  PortFrameXpsr = 7
+  PortFrameXpsr = 7,
+  /* EXC_RETURN bit 3: the exception came from thread mode. */
+  PortFromThread = 1 << 3
 };
 
+/* xPSR with only the Thumb bit: no stack realignment, no IT state. */
 static const uint32_t PortXpsrThumb = 1u << 24;
+
+#if PORT_HAS_FAULT_STATUS
+#define PortCcr PortReg(0xE000ED14u)
+#define PortShcsr PortReg(0xE000ED24u)
+#define PortCfsr PortReg(0xE000ED28u)
+#define PortHfsr PortReg(0xE000ED2Cu)
+#define PortMmfar PortReg(0xE000ED34u)
+#define PortBfar PortReg(0xE000ED38u)
+
 static const uint32_t PortCcrUnalignTrap = 1u << 3;
 static const uint32_t PortCcrDivZeroTrap = 1u << 4;
+/* MemManage, BusFault and UsageFault enabled in SHCSR. */
 static const uint32_t PortShcsrFaultsOn = (1u << 16) | (1u << 17) | (1u << 18);
 static const uint32_t PortHfsrVectorRead = 1u << 1;
+static const uint32_t PortHfsrDebugEvent = 1u << 31;
 static const uint32_t PortMmfarValid = 1u << 7;
 static const uint32_t PortBfarValid = 1u << 15;
 /* A fault while the CPU stacked or unstacked a frame: no frame to resume. */
 static const uint32_t PortStackingFaults = (1u << 3) | (1u << 4) | (1u << 11) | (1u << 12);
 
-/* The detail of the pending FAIL line, written by the handler and printed
-   by PortResume in thread mode. */
-static char PortDetail[112];
-static uint32_t PortDetailLength;
+static uint32_t PortSavedCcr;
+static uint32_t PortSavedShcsr;
+#endif
 
 static volatile uint32_t PortInTest;
 static volatile uint32_t PortJumps;
 static uint32_t PortLimitSeconds;
 static volatile uint32_t PortTicks;
-#if PORT_HAS_FAULT_STATUS
-static uint32_t PortSavedCcr;
-static uint32_t PortSavedShcsr;
-#endif
-
-static void PortAppend(const char* text) {
-  while (*text != '\0' && PortDetailLength + 1u < sizeof PortDetail) {
-    PortDetail[PortDetailLength++] = *text++;
-  }
-  PortDetail[PortDetailLength] = '\0';
-}
-
-static void PortAppendHex(uint32_t value) {
-  static const char digits[] = "0123456789ABCDEF";
-  char text[11];
-  int i;
-  text[0] = '0';
-  text[1] = 'x';
-  for (i = 0; i < 8; ++i) text[2 + i] = digits[(value >> (28 - 4 * i)) & 0xFu];
-  text[10] = '\0';
-  PortAppend(text);
-}
-
-static void PortAppendDecimal(uint32_t value) {
-  char text[11];
-  int at = 10;
-  text[at] = '\0';
-  do {
-    text[--at] = (char)('0' + value % 10u);
-    value /= 10u;
-  } while (value != 0);
-  PortAppend(text + at);
-}
 
 /* Runs in thread mode, where the exception returned to. */
 static void PortResume(void) { UnityFailRunningTest(PortDetail); }
 
 #if PORT_HAS_FAULT_STATUS
-/* The cause that CFSR gives, the first set bit of a short table. */
-static const char* PortCause(uint32_t cfsr) {
+/* The cause: the first set bit of CFSR in this table, else HFSR's. */
+static const char* PortCause(uint32_t cfsr, uint32_t hfsr) {
   static const struct {
     uint32_t bit;
     const char* text;
   } causes[] = {
-      {1u << 25, "divide by zero"},     {1u << 24, "unaligned access"},
-      {1u << 16, "undefined instruction"}, {1u << 17, "invalid state"},
-      {1u << 18, "invalid return"},     {1u << 19, "no coprocessor"},
-      {1u << 1, "data access"},         {1u << 0, "instruction fetch"},
-      {1u << 9, "data access"},         {1u << 10, "imprecise data access"},
-      {1u << 8, "instruction fetch"},
+      {1u << 25, "Divide By Zero"},       {1u << 24, "Unaligned Access"},
+      {1u << 16, "Undefined Instruction"}, {1u << 17, "Invalid State"},
+      {1u << 18, "Invalid Exception Return"}, {1u << 19, "No Coprocessor"},
+      {1u << 1, "Data Access Violation"}, {1u << 0, "Instruction Access Violation"},
+      {1u << 9, "Precise Data Access"},   {1u << 10, "Imprecise Data Access"},
+      {1u << 8, "Instruction Fetch"},
   };
   uint32_t i;
   for (i = 0; i < sizeof causes / sizeof causes[0]; ++i) {
     if ((cfsr & causes[i].bit) != 0) return causes[i].text;
   }
+  if ((hfsr & PortHfsrDebugEvent) != 0) return "Debug Event";
   return 0;
 }
 #endif
@@ -134,39 +112,43 @@ static const char* PortFaultName(uint32_t exception) {
   }
 }
 
-/* Writes the detail of a fault: its name, its cause, the data address
-   where the CPU recorded one, and the pc of the faulting instruction. */
+/* The detail of a fault: its name, its cause where the core records one,
+   and the faulting address: the data address where the CPU recorded it,
+   else the pc of the faulting instruction. */
 static void PortDescribeFault(uint32_t exception, uint32_t pc) {
-  PortDetailLength = 0;
-  PortAppend(" Caught ");
+  const char* where = " At PC ";
+  uint32_t address = pc;
+  PortDetailClear();
+  PortAppend(" Crashed: ");
   PortAppend(PortFaultName(exception));
 #if PORT_HAS_FAULT_STATUS
   {
     const uint32_t cfsr = PortCfsr;
-    const char* cause = PortCause(cfsr);
+    const char* cause = PortCause(cfsr, PortHfsr);
     if (cause != 0) {
       PortAppend(" (");
       PortAppend(cause);
       PortAppend(")");
     }
     if ((cfsr & PortMmfarValid) != 0) {
-      PortAppend(" at address ");
-      PortAppendHex(PortMmfar);
+      where = " At Address ";
+      address = PortMmfar;
     } else if ((cfsr & PortBfarValid) != 0) {
-      PortAppend(" at address ");
-      PortAppendHex(PortBfar);
+      where = " At Address ";
+      address = PortBfar;
     }
   }
 #endif
-  PortAppend(", pc ");
-  PortAppendHex(pc);
+  PortAppend(where);
+  PortAppendHex(address);
 }
 
-/* Nonzero when the stacked frame can be resumed: a fault in thread mode,
-   not one the CPU met while stacking or reading the vector table. */
+/* Nonzero when the stacked frame can be resumed: a fault in thread mode
+   during a test, not one the CPU met while stacking or reading the vector
+   table. */
 static int PortCanResume(uint32_t exception, uint32_t excReturn) {
   if (!PortInTest || PortJumps >= 2) return 0;
-  if ((excReturn & 0x8u) == 0) return 0;
+  if ((excReturn & PortFromThread) == 0) return 0;
 #if PORT_HAS_FAULT_STATUS
   if ((PortCfsr & PortStackingFaults) != 0) return 0;
   if (exception == PortHardFault && (PortHfsr & PortHfsrVectorRead) != 0) return 0;
@@ -176,9 +158,9 @@ static int PortCanResume(uint32_t exception, uint32_t excReturn) {
   return 1;
 }
 
-/* Points the frame at PortResume. The stack stays 8-byte aligned: the
-   realignment bit of xPSR is cleared, so the return lands just above the
-   frame. */
+/* Points the frame at PortResume. The realignment bit of xPSR is cleared,
+   so the return lands just above the frame, 8-byte aligned; PortResume
+   never returns, and the abort jump restores the test's stack. */
 static void PortResumeFrom(uint32_t* frame) {
   ++PortJumps;
   frame[PortFramePc] = (uint32_t)(uintptr_t)&PortResume & ~1u;
@@ -187,6 +169,7 @@ static void PortResumeFrom(uint32_t* frame) {
 
 static void PortClearFaultStatus(void) {
 #if PORT_HAS_FAULT_STATUS
+  /* Write one to clear. */
   PortCfsr = PortCfsr;
   PortHfsr = PortHfsr;
 #endif
@@ -199,10 +182,7 @@ int UnityPortException(uint32_t* frame, uint32_t exception, uint32_t excReturn) 
     if (!PortCanResume(exception, excReturn)) return 1;
     /* tearDown gets a full limit of its own. */
     PortTicks = 0;
-    PortDetailLength = 0;
-    PortAppend(" Exceeded the time limit of ");
-    PortAppendDecimal(PortLimitSeconds);
-    PortAppend(" s");
+    PortDescribeTimeout(PortLimitSeconds);
     PortResumeFrom(frame);
     return 1;
   }
@@ -223,12 +203,11 @@ void UnityPortRunBegin(void) {
   PortSavedCcr = PortCcr;
   PortShcsr = PortSavedShcsr | PortShcsrFaultsOn;
   PortCcr = PortSavedCcr | PortCcrDivZeroTrap | PortCcrUnalignTrap;
-#endif
   __asm__ __volatile__("dsb\n isb" ::: "memory");
+#endif
 }
 
 void UnityPortRunEnd(void) {
-  PortSysTickCsr = 0;
 #if PORT_HAS_FAULT_STATUS
   PortCcr = PortSavedCcr;
   PortShcsr = PortSavedShcsr;
@@ -249,7 +228,8 @@ void UnityPortTestBegin(uint32_t limitSeconds) {
   }
 }
 
+/* SysTick is the port's only while a test with a limit runs. */
 void UnityPortTestEnd(void) {
-  PortSysTickCsr = 0;
+  if (PortLimitSeconds != 0) PortSysTickCsr = 0;
   PortInTest = 0;
 }

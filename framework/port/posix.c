@@ -2,7 +2,7 @@
    of ending the run. SIGSEGV, SIGBUS, SIGFPE, SIGILL and SIGABRT are
    caught for the run on an alternate signal stack, so a stack overflow is
    caught too; a per-test time limit is a real-time interval timer whose
-   SIGALRM is handled the same way. Every handler leaves through the
+   SIGALRM, handled while a test with a limit runs, is taken the same way. Every handler leaves through the
    framework's abort jump. Unity.AbortPoint is a plain jmp_buf, so the
    handler restores the run's signal mask itself before it jumps.
    Standard output is flushed before every test and at the end of the run,
@@ -44,6 +44,9 @@ static union {
 
 static struct sigaction PortSaved[PortCrashCount];
 static struct sigaction PortSavedAlarm;
+/* The handlers' flags and mask, for the alarm handler of a test. */
+static struct sigaction PortAction;
+static int PortAlarmInstalled;
 static stack_t PortSavedStack;
 static sigset_t PortRunMask;
 static int PortInstalled;
@@ -76,7 +79,10 @@ static void PortEndAsBefore(int number) {
   for (i = 0; i < PortCrashCount; ++i) {
     if (PortCrashes[i].number == number) (void)sigaction(number, &PortSaved[i], NULL);
   }
-  if (number == SIGALRM) (void)sigaction(number, &PortSavedAlarm, NULL);
+  if (number == SIGALRM && PortAlarmInstalled) {
+    (void)sigaction(number, &PortSavedAlarm, NULL);
+    PortAlarmInstalled = 0;
+  }
   (void)fflush(stdout);
   (void)raise(number);
 }
@@ -160,17 +166,24 @@ void UnityPortRunBegin(void) {
 
   action.sa_sigaction = PortOnCrash;
   for (i = 0; i < PortCrashCount; ++i) (void)sigaction(PortCrashes[i].number, &action, &PortSaved[i]);
-  action.sa_sigaction = PortOnAlarm;
-  (void)sigaction(SIGALRM, &action, &PortSavedAlarm);
+  PortAction = action;
   PortInstalled = 1;
+}
+
+/* The timer and its handler are the test's only while it has a limit: a
+   test without one keeps SIGALRM and ITIMER_REAL to itself. */
+static void PortAlarmOff(void) {
+  if (!PortAlarmInstalled) return;
+  PortArmTimer(0);
+  (void)sigaction(SIGALRM, &PortSavedAlarm, NULL);
+  PortAlarmInstalled = 0;
 }
 
 void UnityPortRunEnd(void) {
   int i;
   if (!PortInstalled) return;
-  PortArmTimer(0);
+  PortAlarmOff();
   for (i = 0; i < PortCrashCount; ++i) (void)sigaction(PortCrashes[i].number, &PortSaved[i], NULL);
-  (void)sigaction(SIGALRM, &PortSavedAlarm, NULL);
   (void)sigaltstack(&PortSavedStack, NULL);
   PortInstalled = 0;
   (void)fflush(stdout);
@@ -185,10 +198,16 @@ void UnityPortTestBegin(uint32_t limitSeconds) {
                    " Timed Out After %lu s", (unsigned long)limitSeconds);
   }
   PortInTest = 1;
-  if (limitSeconds != 0) PortArmTimer(limitSeconds);
+  if (limitSeconds != 0 && PortInstalled) {
+    struct sigaction action = PortAction;
+    action.sa_sigaction = PortOnAlarm;
+    (void)sigaction(SIGALRM, &action, &PortSavedAlarm);
+    PortAlarmInstalled = 1;
+    PortArmTimer(limitSeconds);
+  }
 }
 
 void UnityPortTestEnd(void) {
-  PortArmTimer(0);
+  PortAlarmOff();
   PortInTest = 0;
 }

@@ -38,6 +38,12 @@ void UnityFailRunningTest(const char* detail);
    board reports the fault and ends the run. */
 int UnityPortException(uint32_t* frame, uint32_t exception, uint32_t excReturn);
 
+/* Bare-metal RISC-V ports only: the board's trap vector calls it with
+   mcause, mepc and mtval. It answers the address where the vector returns
+   to with mret, the trapped code abandoned; 0 leaves the trap to the
+   board, which reports it and ends the run. */
+uintptr_t UnityPortTrap(uint32_t cause, uint32_t pc, uint32_t value);
+
 #ifdef __cplusplus
 }
 #endif

@@ -36,7 +36,7 @@ set(RunnerSuites
 )
 
 # Crashes and hangs on a host (signals), each in the first test of
-# signal/CrashSuite.cpp: the actions of its setUp, body and tearDown, the
+# suite/CrashSuite.cpp: the actions of its setUp, body and tearDown, the
 # runner's arguments (- for none), the expected output and exit status.
 set(SignalCrashes
   NullWrite          Nothing        CrashNullWrite          Nothing        -            expected/NullWrite.txt          1
@@ -50,4 +50,54 @@ set(SignalCrashes
   CrashInTearDown    Nothing        Nothing                 CrashAbort     -            expected/CrashInTearDown.txt    1
   CrashAfterFailure  Nothing        FailCheck               CrashNullWrite -            expected/CrashAfterFailure.txt  1
   CrashThenHang      Nothing        CrashAbort              Hang           --timeout=1  expected/CrashThenHang.txt      1
+)
+
+# CPU faults and hangs on a Cortex-M target, each in the first test of
+# suite/CrashSuite.cpp with the faults of cpu/, as above. @symbol@ in an
+# expected output stands for the address of that symbol of the program.
+# ARMv7-M (Cortex-M3, Cortex-M4): the configurable faults and their causes.
+set(CpuFaults
+  ReadUnmapped         Nothing                   FaultReadUnmapped         Nothing            -           expected/cpu/ReadUnmapped.txt          1
+  UndefinedInstruction Nothing                   FaultUndefinedInstruction Nothing            -           expected/cpu/UndefinedInstruction.txt  1
+  UnalignedLoad        Nothing                   FaultUnalignedLoad        Nothing            -           expected/cpu/UnalignedLoad.txt         1
+  DivideByZero         Nothing                   FaultDivideByZero         Nothing            -           expected/cpu/DivideByZero.txt          1
+  ExecuteNever         Nothing                   FaultExecuteNever         Nothing            -           expected/cpu/ExecuteNever.txt          1
+  Breakpoint           Nothing                   FaultBreakpoint           Nothing            -           expected/cpu/Breakpoint.txt            1
+  Hang                 Nothing                   Hang                      Nothing            --timeout=1 expected/cpu/Hang.txt                  1
+  FaultInSetUp         FaultUndefinedInstruction Nothing                   Nothing            -           expected/cpu/FaultInSetUp.txt          1
+  FaultInTearDown      Nothing                   Nothing                   FaultReadUnmapped  -           expected/cpu/FaultInTearDown.txt       1
+  FaultAfterFailure    Nothing                   FailCheck                 FaultUnalignedLoad -           expected/cpu/FaultAfterFailure.txt     1
+  FaultThenHang        Nothing                   FaultDivideByZero         Hang               --timeout=1 expected/cpu/FaultThenHang.txt         1
+  FaultAfterRun        Nothing                   FaultAtExit               Nothing            -           expected/cpu/FaultAfterRun.txt         131
+)
+# ARMv6-M (Cortex-M0): every fault is a HardFault at its pc; no divide
+# instruction, so no divide-by-zero row; QEMU runs code in the system
+# region of an ARMv6-M core, so no execute-never row.
+set(CpuFaultsArmv6m
+  ReadUnmapped         Nothing                   FaultReadUnmapped         Nothing            -           expected/cpu-v6m/ReadUnmapped.txt         1
+  UndefinedInstruction Nothing                   FaultUndefinedInstruction Nothing            -           expected/cpu-v6m/UndefinedInstruction.txt 1
+  UnalignedLoad        Nothing                   FaultUnalignedLoad        Nothing            -           expected/cpu-v6m/UnalignedLoad.txt        1
+  Breakpoint           Nothing                   FaultBreakpoint           Nothing            -           expected/cpu-v6m/Breakpoint.txt           1
+  Hang                 Nothing                   Hang                      Nothing            --timeout=1 expected/cpu-v6m/Hang.txt                 1
+  FaultInSetUp         FaultUndefinedInstruction Nothing                   Nothing            -           expected/cpu-v6m/FaultInSetUp.txt         1
+  FaultInTearDown      Nothing                   Nothing                   FaultReadUnmapped  -           expected/cpu-v6m/FaultInTearDown.txt      1
+  FaultAfterFailure    Nothing                   FailCheck                 FaultUnalignedLoad -           expected/cpu-v6m/FaultAfterFailure.txt    1
+  FaultThenHang        Nothing                   FaultUnalignedLoad        Hang               --timeout=1 expected/cpu-v6m/FaultThenHang.txt        1
+  FaultAfterRun        Nothing                   FaultAtExit               Nothing            -           expected/cpu-v6m/FaultAfterRun.txt        131
+)
+
+# RISC-V (RV32, machine mode): every exception with its cause, and the
+# faulting address where mtval holds one; no division trap, and QEMU does
+# a misaligned load without one.
+set(CpuFaultsRiscv
+  ReadUnmapped         Nothing                   FaultReadUnmapped         Nothing            -           expected/riscv/ReadUnmapped.txt         1
+  WriteUnmapped        Nothing                   FaultWriteUnmapped        Nothing            -           expected/riscv/WriteUnmapped.txt        1
+  UndefinedInstruction Nothing                   FaultUndefinedInstruction Nothing            -           expected/riscv/UndefinedInstruction.txt 1
+  Breakpoint           Nothing                   FaultBreakpoint           Nothing            -           expected/riscv/Breakpoint.txt           1
+  Hang                 Nothing                   Hang                      Nothing            --timeout=1 expected/riscv/Hang.txt                 1
+  FaultInSetUp         FaultUndefinedInstruction Nothing                   Nothing            -           expected/riscv/FaultInSetUp.txt         1
+  FaultInTearDown      Nothing                   Nothing                   FaultReadUnmapped  -           expected/riscv/FaultInTearDown.txt      1
+  FaultAfterFailure    Nothing                   FailCheck                 FaultWriteUnmapped -           expected/riscv/FaultAfterFailure.txt    1
+  FaultThenHang        Nothing                   FaultBreakpoint           Hang               --timeout=1 expected/riscv/FaultThenHang.txt        1
+  FaultAfterRun        Nothing                   FaultAtExit               Nothing            -           expected/riscv/FaultAfterRun.txt        130
 )

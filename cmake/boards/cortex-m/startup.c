@@ -2,10 +2,18 @@
    ARMv7-M, with or without the FPU). Reset enters newlib's _start, which
    sets up the stack, clears .bss, runs the constructors and calls main;
    main's return value leaves through semihosting as QEMU's exit status.
-   Every other exception is a fault here: it is reported on the semihosting
-   console (QEMU's standard error) and ends the run with a non-zero status,
-   so a crash never hangs a test. */
+   Every other exception goes first to the framework's bare-metal port,
+   when the program links it: while a test runs, the port turns a fault or
+   an expired time limit into that test's failure and the run goes on.
+   Anything the port does not take is a fault here: it is reported on the
+   semihosting console (QEMU's standard error) and ends the run with a
+   non-zero status, so a crash never hangs a test. */
 #include <stdint.h>
+
+/* The framework's Cortex-M port, present in a program that runs its tests
+   with the framework's run loop; without it every exception is a fault. */
+extern int UnityPortException(uint32_t* frame, uint32_t exception, uint32_t excReturn)
+    __attribute__((weak));
 
 /* newlib's entry point. */
 void _start(void);
@@ -88,10 +96,21 @@ __attribute__((noreturn, used)) void BoardFaultReport(const uint32_t* frame,
   BoardFaultEnd(exception);
 }
 
+/* Called by BoardFault with the stacked frame, the exception number and
+   the exception return value: returns when the port has taken the
+   exception, perhaps with a frame it rewrote to resume elsewhere. */
+__attribute__((used)) void BoardExceptionTaken(uint32_t* frame, uint32_t exception,
+                                               uint32_t exc_return) {
+  if (UnityPortException != 0 && UnityPortException(frame, exception, exc_return) != 0) return;
+  BoardFaultReport(frame, exception);
+}
+
 /* Every exception but reset: finds the frame on the stack that was in use
-   (bit 2 of the exception return value) and hands it on. Naked, so that
-   lr and the stack pointers are read before any prologue changes them.
-   ARMv6-M has neither conditional execution nor a long branch. */
+   (bit 2 of the exception return value) and hands it on with the exception
+   return value, which it keeps on the stack (with r4, for 8-byte
+   alignment) to return through. Naked, so that lr and the stack pointers
+   are read before any prologue changes them. ARMv6-M has neither
+   conditional execution nor a long branch. */
 __attribute__((naked)) static void BoardFault(void) {
 #if defined(__ARM_ARCH_6M__)
   __asm__ __volatile__(
@@ -105,8 +124,11 @@ __attribute__((naked)) static void BoardFault(void) {
       "mrs r0, msp\n"
       "2:\n"
       "mrs r1, ipsr\n"
-      "ldr r2, =BoardFaultReport\n"
-      "bx r2\n");
+      "mov r2, lr\n"
+      "push {r4, lr}\n"
+      "ldr r3, =BoardExceptionTaken\n"
+      "blx r3\n"
+      "pop {r4, pc}\n");
 #else
   __asm__ __volatile__(
       "tst lr, #4\n"
@@ -114,7 +136,10 @@ __attribute__((naked)) static void BoardFault(void) {
       "mrseq r0, msp\n"
       "mrsne r0, psp\n"
       "mrs r1, ipsr\n"
-      "b BoardFaultReport\n");
+      "mov r2, lr\n"
+      "push {r4, lr}\n"
+      "bl BoardExceptionTaken\n"
+      "pop {r4, pc}\n");
 #endif
 }
 

@@ -2,9 +2,12 @@
    mode, no firmware). _start sets the stack, the global pointer and the
    trap vector, then BoardStart prepares picolibc's memory, fetches the
    program's arguments by semihosting, calls main and ends the run with its
-   return value as QEMU's exit status. Every trap is a fault here: it is
-   reported on the semihosting console (QEMU's standard error) and ends the
-   run with 0x80 plus the exception code, so a crash never hangs a test.
+   return value as QEMU's exit status. Every trap goes first to the
+   framework's RISC-V port, when the program links it: while a test runs,
+   the port turns a trap or an expired time limit into that test's failure
+   and the run goes on. Any other trap is a fault here: it is reported on
+   the semihosting console (QEMU's standard error) and ends the run with
+   0x80 plus the exception code, so a crash never hangs a test.
    Standard output and standard error are streams of their own that write
    to QEMU's standard output and standard error. */
 #include <picolibc.h>
@@ -143,9 +146,23 @@ __attribute__((noreturn, used)) void BoardTrapReport(uint32_t cause, uint32_t pc
   BoardFaultEnd(code & 0x7Fu);
 }
 
-/* The trap vector (direct mode: 4-byte aligned). The handler never returns,
-   so it saves nothing. The control registers need the Zicsr extension,
-   which -march=rv32imac leaves out for the assembler. */
+/* The framework's RISC-V port, present in a program that runs its tests
+   with the framework's run loop; without it every trap is a fault. */
+extern uintptr_t UnityPortTrap(uint32_t cause, uint32_t pc, uint32_t value)
+    __attribute__((weak));
+
+/* Called by BoardTrap: the address to return to when the port took the
+   trap; any other trap is reported and ends the run. */
+__attribute__((used)) uintptr_t BoardTrapTaken(uint32_t cause, uint32_t pc, uint32_t value) {
+  const uintptr_t resume = UnityPortTrap != 0 ? UnityPortTrap(cause, pc, value) : 0u;
+  if (resume == 0u) BoardTrapReport(cause, pc, value);
+  return resume;
+}
+
+/* The trap vector (direct mode: 4-byte aligned). The trapped code is never
+   resumed, so the vector saves nothing: it returns with mret only to the
+   address the port answered. The control registers need the Zicsr
+   extension, which -march=rv32imac leaves out for the assembler. */
 __attribute__((naked, used, aligned(4))) static void BoardTrap(void) {
   __asm__ __volatile__(
       ".option push\n"
@@ -153,8 +170,10 @@ __attribute__((naked, used, aligned(4))) static void BoardTrap(void) {
       "csrr a0, mcause\n"
       "csrr a1, mepc\n"
       "csrr a2, mtval\n"
-      ".option pop\n"
-      "j BoardTrapReport\n");
+      "call BoardTrapTaken\n"
+      "csrw mepc, a0\n"
+      "mret\n"
+      ".option pop\n");
 }
 
 /* The command line (the program first, then its arguments, joined by

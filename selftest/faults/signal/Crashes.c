@@ -4,6 +4,7 @@
 
 #include <stdlib.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 /* Volatile, so that the compiler can neither see the crash coming nor
@@ -19,7 +20,7 @@ void CrashNullWrite(void) { *NullPointer = 1; }
 
 /* A file of length 0 mapped one page long: the page lies past its end.
    The file is unlinked at once and the mapping outlives its descriptor. */
-void CrashPrepareBusError(void) {
+__attribute__((constructor)) static void CrashPrepareBusError(void) {
   char name[] = "/tmp/blinkytest-bus-XXXXXX";
   const int fd = mkstemp(name);
   if (fd < 0) return;
@@ -36,9 +37,33 @@ void CrashBusError(void) {
 
 void CrashDivideByZero(void) { Sink = Dividend / Zero; }
 
-void CrashIllegalInstruction(void) { __builtin_trap(); }
+/* An instruction word that the CPU does not define; a compiler's trap
+   instruction would raise SIGTRAP on some of them. */
+void CrashIllegalInstruction(void) {
+#if defined(__x86_64__) || defined(__i386__)
+  __asm__ __volatile__("ud2");
+#elif defined(__aarch64__) || defined(__arm__)
+  __asm__ __volatile__("udf #0");
+#elif defined(__powerpc__) || defined(__riscv)
+  __asm__ __volatile__(".long 0");
+#else
+  __builtin_trap();
+#endif
+}
 
 void CrashAbort(void) { abort(); }
+
+/* The stack overflows at 8 MiB at most, also where the shell lifts the
+   limit: the recursion ends soon, and the port sees a limit to name the
+   fault by. */
+__attribute__((constructor)) static void CrashLimitStack(void) {
+  const rlim_t most = 8u * 1024u * 1024u;
+  struct rlimit limit;
+  if (getrlimit(RLIMIT_STACK, &limit) != 0) return;
+  if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur <= most) return;
+  limit.rlim_cur = most;
+  (void)setrlimit(RLIMIT_STACK, &limit);
+}
 
 /* Not a tail call: each frame's array is read after the call returns. */
 static int Deeper(int depth) {

@@ -11,15 +11,15 @@ extern "C" {
 /* Writes through a null pointer: SIGSEGV. */
 void CrashNullWrite(void);
 
-/* Reads a mapped page past the end of its file: SIGBUS. Needs
-   CrashPrepareBusError, which maps the page, outside any test. */
+/* Reads a mapped page past the end of its file: SIGBUS. The page is
+   mapped before main, so that no test holds a resource. */
 void CrashBusError(void);
-void CrashPrepareBusError(void);
 
-/* Divides an integer by zero: SIGFPE where the CPU traps it (x86). */
+/* Divides an integer by zero: SIGFPE where the CPU traps it (x86; other
+   CPUs compute a number, and their builds leave the rows out). */
 void CrashDivideByZero(void);
 
-/* Runs the compiler's trap instruction: SIGILL on x86. */
+/* Runs an undefined instruction: SIGILL. */
 void CrashIllegalInstruction(void);
 
 /* Calls abort: SIGABRT. */

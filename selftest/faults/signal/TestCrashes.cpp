@@ -7,9 +7,6 @@
 #include "Crashes.h"
 #include "unity.h"
 
-/* Mapped before the run, so that no test holds a resource. */
-static const bool BusErrorPrepared = (CrashPrepareBusError(), true);
-
 void setUp(void) {}
 
 void tearDown(void) {}

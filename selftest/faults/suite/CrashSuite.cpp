@@ -1,11 +1,11 @@
 /* Stand-in test file for the crash rows: the first test runs the actions
-   that the row names (functions of Crashes.h, or Nothing) in its setUp,
-   its body and its tearDown; the second test is the shipped passing one.
+   that the row names (C functions of the platform's crash library,
+   Nothing or FailCheck) in its setUp, its body and its tearDown; the
+   second test is the shipped passing one.
    Each row's expected output shows the crashing test's one FAIL line at
    its own line, tearDown still run, the mocks released (the second test
    finds an empty arena) and the run going on. */
 #include "Application.h"
-#include "Crashes.h"
 #include "MockLed.h"
 #include "MockTimer.h"
 #include "SuiteNote.h"
@@ -15,16 +15,19 @@
 #error "a crash row defines SETUP_ACTION, BODY_ACTION and TEARDOWN_ACTION"
 #endif
 
-/* Test lines of the table runner. */
-static const int FirstTestLine = 14;
+extern "C" {
+void SETUP_ACTION(void);
+void BODY_ACTION(void);
+void TEARDOWN_ACTION(void);
 
-[[maybe_unused]] static void Nothing(void) {}
+void Nothing(void) {}
 
 /* A failed check: the test's verdict before a later crash. */
-[[maybe_unused]] static void FailCheck(void) { UnityFail("failed before the crash", __LINE__); }
+void FailCheck(void) { UnityFail("failed before the crash", __LINE__); }
+}
 
-/* Mapped before the run, so that no test holds a resource. */
-static const bool BusErrorPrepared = (CrashPrepareBusError(), true);
+/* Test lines of the table runner. */
+static const int FirstTestLine = 14;
 
 static int InFirstTest(void) { return Unity.TestLine == FirstTestLine; }
 

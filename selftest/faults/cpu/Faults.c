@@ -1,0 +1,74 @@
+#include "Faults.h"
+
+#include <stdint.h>
+#include <stdlib.h>
+
+/* Above every memory and device of the boards' maps. */
+#define FaultUnmappedAddress 0x70000000u
+
+static volatile uint32_t Sink;
+static uint32_t Words[2];
+
+/* The faulting instruction comes first in each of these. */
+__asm__(
+    ".syntax unified\n"
+    ".text\n"
+    ".balign 4\n"
+    ".global FaultUndefinedInstructionAt\n"
+    ".type FaultUndefinedInstructionAt, %function\n"
+    ".thumb_func\n"
+    "FaultUndefinedInstructionAt:\n"
+    "  udf #0\n"
+    "  bx lr\n"
+    ".global FaultLoadAt\n"
+    ".type FaultLoadAt, %function\n"
+    ".thumb_func\n"
+    "FaultLoadAt:\n"
+    "  ldr r0, [r0]\n"
+    "  bx lr\n"
+    ".global FaultBreakpointAt\n"
+    ".type FaultBreakpointAt, %function\n"
+    ".thumb_func\n"
+    "FaultBreakpointAt:\n"
+    "  bkpt #1\n"
+    "  bx lr\n"
+#if defined(__ARM_ARCH_7M__) || defined(__ARM_ARCH_7EM__)
+    ".global FaultDivideAt\n"
+    ".type FaultDivideAt, %function\n"
+    ".thumb_func\n"
+    "FaultDivideAt:\n"
+    "  sdiv r0, r0, r1\n"
+    "  bx lr\n"
+#endif
+);
+
+void FaultUndefinedInstructionAt(void);
+uint32_t FaultLoadAt(uintptr_t address);
+void FaultBreakpointAt(void);
+int32_t FaultDivideAt(int32_t dividend, int32_t divisor);
+
+void FaultReadUnmapped(void) { Sink = FaultLoadAt(FaultUnmappedAddress); }
+
+void FaultUndefinedInstruction(void) { FaultUndefinedInstructionAt(); }
+
+void FaultUnalignedLoad(void) { Sink = FaultLoadAt((uintptr_t)Words + 1u); }
+
+void FaultExecuteNever(void) {
+  void (*const code)(void) = (void (*)(void))(uintptr_t)0xE0000001u;
+  code();
+}
+
+void FaultBreakpoint(void) { FaultBreakpointAt(); }
+
+#if defined(__ARM_ARCH_7M__) || defined(__ARM_ARCH_7EM__)
+void FaultDivideByZero(void) { Sink = (uint32_t)FaultDivideAt(7, 0); }
+#else
+static volatile int32_t Zero;
+void FaultDivideByZero(void) { Sink = (uint32_t)(7 / Zero); }
+#endif
+
+void Hang(void) {
+  for (;;) Sink = Sink + 1u;
+}
+
+void FaultAtExit(void) { (void)atexit(FaultUndefinedInstructionAt); }

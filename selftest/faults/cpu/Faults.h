@@ -1,0 +1,48 @@
+/* The CPU faults and the hang that the Cortex-M fault rows provoke, one
+   function each. The faulting instruction of each one written in assembly
+   is the first of its symbol, so that an expected output can name the pc
+   as @symbol@. */
+#ifndef FAULTS_H
+#define FAULTS_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* A word load at FaultLoadAt from an address where no memory answers: a
+   precise BusFault with the data address (a HardFault on ARMv6-M). */
+void FaultReadUnmapped(void);
+
+/* An undefined instruction (UDF) at FaultUndefinedInstructionAt: a
+   UsageFault (a HardFault on ARMv6-M). */
+void FaultUndefinedInstruction(void);
+
+/* A word load at FaultLoadAt from an odd address: a UsageFault once
+   unaligned accesses trap (always a HardFault on ARMv6-M). */
+void FaultUnalignedLoad(void);
+
+/* Calls code in the system region, which is never executable: a
+   MemManage fault at pc 0xE0000000 on ARMv7-M. */
+void FaultExecuteNever(void);
+
+/* A breakpoint (BKPT) that no debugger takes, at FaultBreakpointAt: a
+   HardFault. */
+void FaultBreakpoint(void);
+
+/* A signed division by zero (SDIV) at FaultDivideAt: a UsageFault once
+   the divide-by-zero trap is on. ARMv6-M has no divide instruction: there
+   the C library divides, and the result is a number. */
+void FaultDivideByZero(void);
+
+/* Loops for ever. */
+void Hang(void);
+
+/* Makes the undefined instruction run at exit, after the run: outside any
+   test, where the board reports it and ends the program. */
+void FaultAtExit(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* FAULTS_H */
