@@ -1,0 +1,81 @@
+#include <setjmp.h>
+#include <stddef.h>
+
+#include "MockI2c.h"
+#include "cmock.h"
+#include "unity.h"
+
+void test_Hygro_wrongCommand(void);
+void test_Hygro_wrongSecondByte(void);
+void test_Hygro_statusIntoNull(void);
+void test_Hygro_repeatNotUsedUp(void);
+void test_Hygro_optionWithoutExpectation(void);
+void test_Hygro_repeatNotLatest(void);
+void test_Hygro_strictAgain(void);
+void test_Hygro_contentsOutOfMemory(void);
+void resetTest(void);
+
+/* Resets the order globals and every mock module; empties the arena. */
+static void CMock_Init(void) {
+  GlobalExpectCount = 0;
+  GlobalVerifyOrder = 0;
+  GlobalOrderError = NULL;
+  MockI2c_Init();
+}
+
+/* Fails the test for the first expectation still pending. */
+static void CMock_Verify(void) {
+  MockI2c_Verify();
+}
+
+/* Releases the mock state, whatever the test left behind. */
+static void CMock_Destroy(void) {
+  MockI2c_Destroy();
+}
+
+/* Checks what the running test expected so far, then restarts its mocks
+   and fixtures. */
+void resetTest(void) {
+  CMock_Verify();
+  CMock_Destroy();
+  tearDown();
+  CMock_Init();
+  setUp();
+}
+
+/* One test: the body and the verify step under the first protection
+   point, the mocks released whatever happened, tearDown under the
+   second unless the test is ignored. */
+static void RunTest(void (*func)(void), const char* name, int32_t line) {
+  Unity.TestName = name;
+  Unity.TestLine = line;
+  ++Unity.TestCount;
+  if (setjmp(Unity.AbortPoint) == 0) {
+    CMock_Init();
+    setUp();
+    func();
+    CMock_Verify();
+  }
+  CMock_Destroy();
+  if (setjmp(Unity.AbortPoint) == 0) {
+    if (Unity.TestIgnored == 0) tearDown();
+  }
+  UnityConcludeTest();
+}
+
+/* The exit status keeps only 8 bits: 256 failures must not read as 0. */
+static int ExitStatusOf(int failures) { return failures > 255 ? 255 : failures; }
+
+int main(void) {
+  Unity.SourceFile = "test/TestHygroFailures.cpp";
+  UnityBegin();
+  RunTest(test_Hygro_wrongCommand, "test_Hygro_wrongCommand", 17);
+  RunTest(test_Hygro_wrongSecondByte, "test_Hygro_wrongSecondByte", 26);
+  RunTest(test_Hygro_statusIntoNull, "test_Hygro_statusIntoNull", 35);
+  RunTest(test_Hygro_repeatNotUsedUp, "test_Hygro_repeatNotUsedUp", 43);
+  RunTest(test_Hygro_optionWithoutExpectation, "test_Hygro_optionWithoutExpectation", 53);
+  RunTest(test_Hygro_repeatNotLatest, "test_Hygro_repeatNotLatest", 59);
+  RunTest(test_Hygro_strictAgain, "test_Hygro_strictAgain", 66);
+  RunTest(test_Hygro_contentsOutOfMemory, "test_Hygro_contentsOutOfMemory", 75);
+  return ExitStatusOf(UnityEnd());
+}

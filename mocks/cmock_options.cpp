@@ -1,0 +1,93 @@
+#include "cmock_options.h"
+
+#include <stddef.h>
+#include <string.h>
+
+#include "cmock.h"
+
+static const char* const CMock_OutOfMemory =
+    "CMock has run out of memory. Please allocate more.";
+
+void CMock_OptionsStart(CMock_ExpectOptions* options) {
+  options->Calls = 1u;
+  options->Used = 0u;
+  options->Unchecked = 0u;
+}
+
+int32_t CMock_OptionsTakeCall(CMock_ExpectOptions* options, int32_t orderNumber,
+                              int* usedUp) {
+  const uint32_t before = options->Used++;
+  *usedUp = options->Used >= options->Calls;
+  return (int32_t)((uint32_t)orderNumber + before);
+}
+
+void CMock_OptionsRepeat(CMock_ExpectOptions* options, int32_t orderNumber,
+                         uint32_t n, const char* message, UnityLine line) {
+  /* Only the latest expectation may grow: its numbers must not run into
+     those of an expectation recorded after it. */
+  const uint32_t last = (uint32_t)orderNumber + options->Calls - 1u;
+  if (n == 0u || options->Used != 0u || last != (uint32_t)GlobalExpectCount) {
+    UnityFail(message, line);
+    return;
+  }
+  options->Calls = n;
+  GlobalExpectCount = (int32_t)((uint32_t)orderNumber + n - 1u);
+}
+
+void CMock_OptionsVerifyRepeat(const CMock_ExpectOptions* options,
+                               const char* message, UnityLine line) {
+  if (options->Calls > 1u) {
+    UnityAssertEqualNumber((int32_t)options->Calls, (int32_t)options->Used,
+                           message, line, UnityStyleUnsigned32);
+  }
+}
+
+void CMock_ContentsStore(CMock_Contents* contents, const void* source,
+                         uint32_t size, uint32_t count, const char* message,
+                         UnityLine line) {
+  if (source == NULL || count == 0u) {
+    UnityFail(message, line);
+    return;
+  }
+  /* A product that wraps cannot fit either. */
+  const uint64_t bytes = (uint64_t)size * count;
+  void* copy = bytes <= CMock_Guts_MemBytesFree()
+                   ? CMock_Guts_MemNew((uint32_t)bytes)
+                   : NULL;
+  if (copy == NULL) {
+    UnityFail(CMock_OutOfMemory, line);
+    return;
+  }
+  memcpy(copy, source, (size_t)bytes);
+  contents->Data = copy;
+  contents->Count = count;
+}
+
+void CMock_ContentsCompare(const CMock_Contents* contents, const void* actual,
+                           uint32_t size, const char* message, UnityLine line) {
+  if (contents->Data == NULL) return;
+  UnityAssertEqualMemory(contents->Data, actual, size, contents->Count, message,
+                         line);
+}
+
+void CMock_ContentsWrite(const CMock_Contents* contents, void* actual,
+                         uint32_t size, const char* message, UnityLine line) {
+  if (contents->Data == NULL) return;
+  if (actual == NULL) {
+    UnityFail(message, line);
+    return;
+  }
+  memcpy(actual, contents->Data, (size_t)size * contents->Count);
+}
+
+void CMock_PointerCompare(const CMock_Contents* contents,
+                          const CMock_Contents* output, const void* expected,
+                          const void* actual, uint32_t size,
+                          const char* contentsMessage,
+                          const char* addressMessage, UnityLine line) {
+  if (contents->Data != NULL) {
+    CMock_ContentsCompare(contents, actual, size, contentsMessage, line);
+  } else if ((output == NULL || output->Data == NULL) && expected != actual) {
+    UnityFail(addressMessage, line);
+  }
+}
