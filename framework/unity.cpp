@@ -4,6 +4,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <limits>
+
 UnityState Unity;
 
 const char* const UnityStrNull = "NULL";
@@ -45,10 +47,11 @@ void UnityPrint(const char* text) {
   }
 }
 
-void UnityPrintNumberUnsigned(uint32_t value) {
-  /* Largest power of ten not above value: digits come out most
-     significant first without a digit buffer. */
-  uint32_t divisor = 1;
+/* Largest power of ten not above value: digits come out most significant
+   first without a digit buffer. */
+template <typename Unsigned>
+static void UnityPrintDecimal(Unsigned value) {
+  Unsigned divisor = 1;
   while (value / divisor > 9) divisor *= 10;
   do {
     UnityPutChar((char)('0' + (value / divisor) % 10));
@@ -56,23 +59,45 @@ void UnityPrintNumberUnsigned(uint32_t value) {
   } while (divisor != 0);
 }
 
-void UnityPrintNumber(int32_t value) {
-  uint32_t magnitude = (uint32_t)value;
+/* A minus sign and the magnitude, exact for the most negative value too. */
+template <typename Signed, typename Unsigned>
+static void UnityPrintSignedDecimal(Signed value) {
+  Unsigned magnitude = (Unsigned)value;
   if (value < 0) {
     UnityPutChar('-');
-    magnitude = 0u - magnitude; /* exact for -2147483648 too */
+    magnitude = (Unsigned)0 - magnitude;
   }
-  UnityPrintNumberUnsigned(magnitude);
+  UnityPrintDecimal(magnitude);
 }
 
-void UnityPrintNumberHex(uint32_t value, int8_t digits) {
+void UnityPrintNumberUnsigned(uint32_t value) { UnityPrintDecimal(value); }
+
+void UnityPrintNumber(int32_t value) {
+  UnityPrintSignedDecimal<int32_t, uint32_t>(value);
+}
+
+void UnityPrintNumberUnsigned64(uint64_t value) { UnityPrintDecimal(value); }
+
+void UnityPrintNumber64(int64_t value) {
+  UnityPrintSignedDecimal<int64_t, uint64_t>(value);
+}
+
+void UnityPrintNumberHex64(uint64_t value, int8_t digits) {
   UnityPutChar('0');
   UnityPutChar('x');
   for (int k = digits - 1; k >= 0; --k) {
-    /* A digit above bit 31 is 0; shifting by 32 or more is undefined. */
-    const unsigned nibble = k < 8 ? (value >> (4 * k)) & 0xFu : 0u;
+    /* A digit above bit 63 is 0; shifting by 64 or more is undefined. */
+    const unsigned nibble = k < 16 ? (unsigned)(value >> (4 * k)) & 0xFu : 0u;
     UnityPutChar((char)(nibble < 10 ? '0' + nibble : 'A' + nibble - 10));
   }
+}
+
+void UnityPrintNumberHex(uint32_t value, int8_t digits) {
+  UnityPrintNumberHex64(value, digits);
+}
+
+void UnityPrintPointer(const void* p) {
+  UnityPrintNumberHex64((uint64_t)(uintptr_t)p, (int8_t)(2 * sizeof p));
 }
 
 void UnityPrintNumberByStyle(int32_t value, UnityNumberStyle style) {
@@ -149,6 +174,63 @@ void UnityAssertEqualNumber(int32_t expected, int32_t actual, const char* msg,
      comparison comes first. */
   if (expected == actual || UnityGuard()) return;
   UnityFailNumbers(expected, actual, msg, line, style);
+}
+
+/* The operand width of a 64-bit check: 1, 2 or 4 as the style says,
+   8 for every other code. */
+static unsigned UnityWidth64(UnityNumberStyle style) {
+  const unsigned width = style & 0x0Fu;
+  return width == 1 || width == 2 || width == 4 ? width : 8;
+}
+
+/* Casts value to the style's width, with its sign under bit 0x10. */
+static int64_t UnityCastToWidth(int64_t value, UnityNumberStyle style) {
+  const int isSigned = (style & 0x10) != 0;
+  switch (UnityWidth64(style)) {
+    case 1:
+      return isSigned ? (int64_t)(int8_t)value : (int64_t)(uint8_t)value;
+    case 2:
+      return isSigned ? (int64_t)(int16_t)value : (int64_t)(uint16_t)value;
+    case 4:
+      return isSigned ? (int64_t)(int32_t)value : (int64_t)(uint32_t)value;
+    default:
+      return value;
+  }
+}
+
+static void UnityPrintNumberByStyle64(int64_t value, UnityNumberStyle style) {
+  if (style & 0x10) {
+    UnityPrintNumber64(value);
+  } else if (style & 0x20) {
+    UnityPrintNumberUnsigned64((uint64_t)value);
+  } else {
+    UnityPrintNumberHex64((uint64_t)value, (int8_t)(2 * UnityWidth64(style)));
+  }
+}
+
+void UnityAssertEqualNumber64(int64_t expected, int64_t actual,
+                              const char* msg, UnityLine line,
+                              UnityNumberStyle style) {
+  expected = UnityCastToWidth(expected, style);
+  actual = UnityCastToWidth(actual, style);
+  if (expected == actual || UnityGuard()) return;
+  UnityTestResultsFailBegin(line);
+  UnityPrint(UnityStrExpected);
+  UnityPrintNumberByStyle64(expected, style);
+  UnityPrint(UnityStrWas);
+  UnityPrintNumberByStyle64(actual, style);
+  UnityFailAndAbort(msg);
+}
+
+void UnityAssertEqualPointer(const void* expected, const void* actual,
+                             const char* msg, UnityLine line) {
+  if (expected == actual || UnityGuard()) return;
+  UnityTestResultsFailBegin(line);
+  UnityPrint(UnityStrExpected);
+  UnityPrintPointer(expected);
+  UnityPrint(UnityStrWas);
+  UnityPrintPointer(actual);
+  UnityFailAndAbort(msg);
 }
 
 void UnityFail(const char* msg, UnityLine line) {
@@ -258,18 +340,42 @@ void UnityAssertNumbersWithin(int32_t delta, int32_t expected, int32_t actual,
   UnityFailAndAbort(msg);
 }
 
-/* Rounds to single precision where the compiler evaluates float
+/* Rounds to the type's precision where the compiler evaluates floating
    expressions wider (x87); elsewhere it is the identity. */
-static float UnityRound(float x) {
+template <typename Real>
+static Real UnityRound(Real x) {
 #if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD != 0
-  volatile float rounded = x;
+  volatile Real rounded = x;
   return rounded;
 #else
   return x;
 #endif
 }
 
-static float UnityAbs(float x) { return x < 0.0f ? 0.0f - x : x; }
+template <typename Real>
+static Real UnityAbs(Real x) {
+  return x < (Real)0 ? (Real)0 - x : x;
+}
+
+template <typename Real>
+static int UnityIsNaN(Real x) {
+  return x != x;
+}
+
+/* The tolerance rule of the floating checks: a NaN delta never holds; NaN
+   matches only NaN; an infinite expected value matches only itself, under
+   any delta; otherwise the rounded distance must not exceed |delta|. */
+template <typename Real>
+static int UnityRealsWithin(Real delta, Real expected, Real actual) {
+  if (UnityIsNaN(delta)) return 0;
+  if (UnityIsNaN(expected) || UnityIsNaN(actual)) {
+    return UnityIsNaN(expected) && UnityIsNaN(actual);
+  }
+  if (UnityAbs(expected) > std::numeric_limits<Real>::max()) {
+    return expected == actual;
+  }
+  return !(UnityAbs(UnityRound(actual - expected)) > UnityAbs(delta));
+}
 
 void UnityAssertFloatsWithin(float delta, float expected, float actual,
                              const char* msg, UnityLine line) {
@@ -277,6 +383,14 @@ void UnityAssertFloatsWithin(float delta, float expected, float actual,
   const float difference = UnityAbs(UnityRound(actual - expected));
   /* Ordered comparison: false when either side is NaN. */
   if (!(difference > UnityAbs(delta))) return;
+  UnityTestResultsFailBegin(line);
+  UnityPrint(UnityStrDelta);
+  UnityFailAndAbort(msg);
+}
+
+void UnityAssertDoublesWithin(double delta, double expected, double actual,
+                              const char* msg, UnityLine line) {
+  if (UnityGuard() || UnityRealsWithin(delta, expected, actual)) return;
   UnityTestResultsFailBegin(line);
   UnityPrint(UnityStrDelta);
   UnityFailAndAbort(msg);

@@ -19,8 +19,9 @@ typedef uint16_t UnityLine;
 /* A count of tests; adding 1 to 65535 gives 0. */
 typedef uint16_t UnityCounter;
 
-/* Operand width in the low four bits (1, 2 or 4 bytes) and one kind bit:
-   0x10 signed decimal, 0x20 unsigned decimal, neither hexadecimal. */
+/* Operand width in the low four bits (1, 2, 4 or, for the 64-bit checks,
+   8 bytes) and one kind bit: 0x10 signed decimal, 0x20 unsigned decimal,
+   neither hexadecimal. */
 typedef uint8_t UnityNumberStyle;
 
 enum {
@@ -33,6 +34,9 @@ enum {
   UnityStyleHex8 = 0x41,
   UnityStyleHex16 = 0x42,
   UnityStyleHex32 = 0x44,
+  UnityStyleSigned64 = 0x18,
+  UnityStyleUnsigned64 = 0x28,
+  UnityStyleHex64 = 0x48,
   UnityStyleIndex = 0xA4 /* element numbers: unsigned decimal */
 };
 
@@ -78,6 +82,15 @@ void UnityPrintNumberUnsigned(uint32_t value);
    above the value's 32 bits print as 0; a count of 0 or less prints "0x". */
 void UnityPrintNumberHex(uint32_t value, int8_t digits);
 
+/* The 64-bit counterparts: signed and unsigned decimal without padding,
+   and "0x" with digits upper-case hex digits (above bit 63 they print 0). */
+void UnityPrintNumber64(int64_t value);
+void UnityPrintNumberUnsigned64(uint64_t value);
+void UnityPrintNumberHex64(uint64_t value, int8_t digits);
+
+/* "0x" and two upper-case hex digits per byte of a pointer. */
+void UnityPrintPointer(const void* p);
+
 /* Signed decimal when bit 0x10 is set, else unsigned decimal when bit 0x20
    is set, else hex with two digits per byte of the style's width. Decimal
    prints the whole 32-bit value: widening is the caller's matter. */
@@ -102,6 +115,18 @@ void UnityAddMsgIfSpecified(const char* msg);
    ignored (the guard). */
 void UnityAssertEqualNumber(int32_t expected, int32_t actual, const char* msg,
                             UnityLine line, UnityNumberStyle style);
+
+/* Like UnityAssertEqualNumber at 1, 2, 4 or 8 bytes, the style's low
+   nibble (any other width counts as 8): both values are first cast to that
+   width, signed under bit 0x10, so only what is printed is compared. */
+void UnityAssertEqualNumber64(int64_t expected, int64_t actual,
+                              const char* msg, UnityLine line,
+                              UnityNumberStyle style);
+
+/* Fails when the two addresses differ, printing both as UnityPrintPointer
+   does; guarded as UnityAssertEqualNumber. */
+void UnityAssertEqualPointer(const void* expected, const void* actual,
+                             const char* msg, UnityLine line);
 
 /* Prints "FAIL", or "FAIL: msg" (no added blank before a message that
    begins with one), marks the test failed and jumps; guarded. */
@@ -148,6 +173,13 @@ void UnityAssertNumbersWithin(int32_t delta, int32_t expected, int32_t actual,
    either side never fails. Prints no values. */
 void UnityAssertFloatsWithin(float delta, float expected, float actual,
                              const char* msg, UnityLine line);
+
+/* Double precision: a NaN delta fails, exactly one NaN of expected and
+   actual fails, two NaNs pass, an infinite expected value passes only
+   against the same infinity; otherwise fails when |actual - expected| >
+   |delta|. Prints no values. */
+void UnityAssertDoublesWithin(double delta, double expected, double actual,
+                              const char* msg, UnityLine line);
 
 /* Fails unless both texts are null, or both are non-null with the same
    length and bytes. */

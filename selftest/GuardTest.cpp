@@ -17,6 +17,9 @@ const char* const kTextB[] = {"b"};
 
 // Each scenario would fail a running test.
 void Number(void) { UnityAssertEqualNumber(1, 2, "m", 1, UnityStyleSigned32); g_after = 1; }
+void Number64(void) { UnityAssertEqualNumber64(1, 2, "m", 1, UnityStyleHex64); g_after = 1; }
+void Pointer(void) { UnityAssertEqualPointer(kOne, kTwo, "m", 1); g_after = 1; }
+void Doubles(void) { UnityAssertDoublesWithin(0.0, 1.0, 2.0, "m", 1); g_after = 1; }
 void Fail(void) { UnityFail("m", 1); g_after = 1; }
 void Ignore(void) { UnityIgnore("m", 1); g_after = 1; }
 void Bits(void) { UnityAssertBits(0xFFFFFFFFu, 1u, 2u, "m", 1); g_after = 1; }
@@ -38,6 +41,9 @@ const struct {
   void (*scenario)(void);
 } kChecks[] = {
     {"UnityAssertEqualNumber", Number},
+    {"UnityAssertEqualNumber64", Number64},
+    {"UnityAssertEqualPointer", Pointer},
+    {"UnityAssertDoublesWithin", Doubles},
     {"UnityFail", Fail},
     {"UnityIgnore", Ignore},
     {"UnityAssertBits", Bits},
