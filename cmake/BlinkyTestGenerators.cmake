@@ -1,11 +1,12 @@
 # Build-time generation of mock modules and runners.
 #
-#   add_mock(<Name> HEADER <driver header>)
+#   add_mock(<Name> HEADER <driver header> [OPTIONS])
 #     Library target Mock<Name> built from Mock<Name>.h/.cpp, which mockgen
 #     writes from the header (its file name must be <Name>.h) whenever the
 #     header changes. The target links the framework and the arena; its
 #     users see the generated header and the driver header. Link more to it
-#     when the driver header includes headers of other targets.
+#     when the driver header includes headers of other targets. OPTIONS
+#     adds the flexible expectations (mockgen --options).
 #
 #   add_test_runner(<target> TEST_FILE <test file> [SOURCE_PATH <text>]
 #                   [MOCKS <Name>...])
@@ -28,9 +29,13 @@ function(_blinkytest_need_tool tool)
 endfunction()
 
 function(add_mock name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "HEADER" "")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "OPTIONS" "HEADER" "")
   if(NOT arg_HEADER OR arg_UNPARSED_ARGUMENTS)
-    message(FATAL_ERROR "add_mock(<Name> HEADER <driver header>)")
+    message(FATAL_ERROR "add_mock(<Name> HEADER <driver header> [OPTIONS])")
+  endif()
+  set(options_flag "")
+  if(arg_OPTIONS)
+    set(options_flag --options)
   endif()
   _blinkytest_need_tool(mockgen)
   get_filename_component(header ${arg_HEADER} ABSOLUTE)
@@ -53,7 +58,7 @@ function(add_mock name)
   set(defs "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
   add_custom_command(
     OUTPUT ${outputs}
-    COMMAND BlinkyTest::mockgen -o ${out_dir}
+    COMMAND BlinkyTest::mockgen ${options_flag} -o ${out_dir}
             "$<$<BOOL:${dirs}>:-I$<JOIN:${dirs},;-I>>"
             "$<$<BOOL:${defs}>:-D$<JOIN:${defs},;-D>>"
             ${header}

@@ -79,15 +79,3 @@ void CMock_ContentsWrite(const CMock_Contents* contents, void* actual,
   }
   memcpy(actual, contents->Data, (size_t)size * contents->Count);
 }
-
-void CMock_PointerCompare(const CMock_Contents* contents,
-                          const CMock_Contents* output, const void* expected,
-                          const void* actual, uint32_t size,
-                          const char* contentsMessage,
-                          const char* addressMessage, UnityLine line) {
-  if (contents->Data != NULL) {
-    CMock_ContentsCompare(contents, actual, size, contentsMessage, line);
-  } else if ((output == NULL || output->Data == NULL) && expected != actual) {
-    UnityFail(addressMessage, line);
-  }
-}

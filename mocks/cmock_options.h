@@ -71,15 +71,6 @@ void CMock_ContentsCompare(const CMock_Contents* contents, const void* actual,
 void CMock_ContentsWrite(const CMock_Contents* contents, void* actual,
                          uint32_t size, const char* message, UnityLine line);
 
-/* A pointer argument's check: the contents when they are set, nothing
-   when an output is set (output may be null for a const pointee), else
-   the address, failing with addressMessage when it differs. */
-void CMock_PointerCompare(const CMock_Contents* contents,
-                          const CMock_Contents* output, const void* expected,
-                          const void* actual, uint32_t size,
-                          const char* contentsMessage,
-                          const char* addressMessage, UnityLine line);
-
 #ifdef __cplusplus
 }
 #endif

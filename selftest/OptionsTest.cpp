@@ -1,7 +1,9 @@
 // The flexible expectations driven directly through the sensor example's
 // I2c mock, as the runner drives it: each option and mode passing, and each
 // of its reports as the whole result line the framework prints.
+#include <inttypes.h>
 #include <stdint.h>
+#include <stdio.h>
 #include <string.h>
 
 #include <string>
@@ -373,9 +375,6 @@ const Case kCases[] = {
     {"contents of count 0", ContentsCountZero,
      "f:31:t:FAIL: Function 'I2c_write' given no contents for argument "
      "'data'.\n"},
-    {"address differs", AddressDiffers,
-     "f:30:t:FAIL: Function 'I2c_write' called with unexpected value for "
-     "argument 'data'.\n"},
     {"contents do not fit", ContentsDoNotFit,
      "f:31:t:FAIL: CMock has run out of memory. Please allocate more.\n"},
     {"output into a buffer", OutputFillsTheCallersBuffer, kPass},
@@ -507,6 +506,18 @@ TEST_F(Options, CallbackNotCalledWhenTheChecksFail) {
   g_callbackCalls = 0;
   EXPECT_TRUE(RunProtected(CallbackNotReachedOnMismatch).jumped);
   EXPECT_EQ(0u, g_callbackCalls);
+}
+
+// Without contents the address is compared; the report prints both.
+TEST_F(Options, AddressComparedWithoutContents) {
+  const Outcome r = RunProtected(AddressDiffers);
+  char expected[160];
+  snprintf(expected, sizeof expected,
+           "f:30:t:FAIL: Expected 0x%0*" PRIX64 " Was 0x%0*" PRIX64
+           ". Function 'I2c_write' called with unexpected value for argument 'data'.\n",
+           (int)(2 * sizeof(void*)), (uint64_t)(uintptr_t)kCommand,
+           (int)(2 * sizeof(void*)), (uint64_t)(uintptr_t)g_buffer);
+  EXPECT_EQ(expected, r.out);
 }
 
 // ---- Arena use -------------------------------------------------------

@@ -1,13 +1,15 @@
 // mockgen: writes the mock module Mock<Name>.h and Mock<Name>.cpp of the
 // driver header <Name>.h, in the pattern of the hand-written mocks.
 //
-//   mockgen [-o DIR] [-I DIR]... [-D NAME[=VALUE]]... HEADER
+//   mockgen [--options] [-o DIR] [-I DIR]... [-D NAME[=VALUE]]... HEADER
 //
 // Every function declared in HEADER itself (not in what it includes) is
 // mocked, in header order; functions defined in the header are left out.
 // Arguments and returned values must be integers of 1, 2 or 4 bytes
-// (plain, fixed-width, bool, enums); anything else refuses the whole
-// header with one line on stderr, and nothing is written.
+// (plain, fixed-width, bool, enums), and arguments may also be pointers
+// to data, compared by address; anything else refuses the whole header
+// with one line on stderr, and nothing is written. --options adds the
+// flexible expectations (Options.h) to every function.
 #include <clang-c/Index.h>
 
 #include <cctype>
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "Layout.h"
+#include "Options.h"
 #include "Source.h"
 
 namespace {
@@ -29,7 +32,10 @@ struct Argument {
   std::string type;     // as declared, top-level const dropped
   std::string name;
   std::string field;    // Expected<Name> in the expectation record
-  long long width = 0;  // bytes: 1, 2 or 4
+  long long width = 0;  // bytes: 1, 2 or 4; a pointer's own size
+  bool pointer = false;
+  std::string pointee;    // a pointer's element type, const dropped
+  bool writable = false;  // a pointer to non-const data
 };
 
 struct Function {
@@ -118,6 +124,42 @@ std::string CheckInteger(CXType type, long long* width) {
   return "";
 }
 
+// A pointer's spelling as "T*", its own top-level const dropped.
+std::string PointerSpelling(CXType type) {
+  std::string spelling = Text(clang_getTypeSpelling(type));
+  const std::string suffix = " const";
+  if (spelling.size() > suffix.size() &&
+      spelling.compare(spelling.size() - suffix.size(), suffix.size(), suffix) == 0) {
+    spelling.erase(spelling.size() - suffix.size());
+  }
+  std::string out;
+  for (size_t i = 0; i < spelling.size(); ++i) {
+    if (spelling[i] == ' ' && i + 1 < spelling.size() && spelling[i + 1] == '*') continue;
+    out += spelling[i];
+  }
+  return out;
+}
+
+// Empty when type points to data of a complete type or to void, and arg's
+// pointer fields set; otherwise what the type is, for the refusal.
+std::string DescribePointer(CXType type, Argument* arg) {
+  const CXType pointee = clang_getPointeeType(clang_getCanonicalType(type));
+  const CXTypeKind kind = clang_getCanonicalType(pointee).kind;
+  if (kind == CXType_Pointer || kind == CXType_FunctionProto ||
+      kind == CXType_FunctionNoProto) {
+    return "a pointer to a pointer or a function; a mock compares pointers to data only";
+  }
+  const CXType written = clang_getPointeeType(type);
+  arg->pointer = true;
+  arg->width = static_cast<long long>(sizeof(void*));
+  arg->pointee = kind == CXType_Void ? "void" : WithoutConst(Text(clang_getTypeSpelling(written)));
+  arg->writable = !clang_isConstQualifiedType(written);
+  if (kind != CXType_Void && clang_Type_getSizeOf(pointee) <= 0) {
+    return "a pointer to an incomplete type; a mock compares pointers to data only";
+  }
+  return "";
+}
+
 // Fills function from the declaration; returns the reason it cannot be
 // mocked, or empty.
 std::string Describe(CXCursor cursor, Function* function) {
@@ -146,13 +188,19 @@ std::string Describe(CXCursor cursor, Function* function) {
              " has no name, and its messages and record field need one";
     }
     const CXType paramType = clang_getCursorType(param);
-    const std::string what = CheckInteger(paramType, &arg.width);
-    if (!what.empty()) return "argument '" + arg.name + "' is " + what + hint;
+    if (clang_getCanonicalType(paramType).kind == CXType_Pointer) {
+      const std::string what = DescribePointer(paramType, &arg);
+      if (!what.empty()) return "argument '" + arg.name + "' is " + what;
+    } else {
+      const std::string what = CheckInteger(paramType, &arg.width);
+      if (!what.empty()) return "argument '" + arg.name + "' is " + what + hint;
+    }
     if (arg.name == "line" || arg.name == "record" ||
         (arg.name == "toReturn" && function->returns)) {
       return "argument '" + arg.name + "' has a name that the mock uses itself";
     }
-    arg.type = WithoutConst(Text(clang_getTypeSpelling(paramType)));
+    arg.type = arg.pointer ? PointerSpelling(paramType)
+                           : WithoutConst(Text(clang_getTypeSpelling(paramType)));
     arg.field = "Expected" + arg.name;
     arg.field[8] = static_cast<char>(std::toupper(static_cast<unsigned char>(arg.field[8])));
     if (!fields.insert(arg.field).second) {
@@ -224,19 +272,22 @@ std::string Join(const std::vector<std::string>& names) {
   return out;
 }
 
+std::string Compared(const Argument& a) {
+  return a.pointer ? "by address" : "as 0x and " + HexDigits(a.width) + " hex digits";
+}
+
 // The header comment of an expectation function with arguments or a
 // returned value.
 std::string ExpectComment(const Function& f) {
   std::string text = "Expect one call";
   if (f.args.size() == 1) {
-    text += " with argument " + f.args[0].name + ", compared as 0x and " +
-            HexDigits(f.args[0].width) + " hex digits";
+    text += " with argument " + f.args[0].name + ", compared " + Compared(f.args[0]);
   } else if (!f.args.empty()) {
     std::vector<std::string> names;
     bool oneWidth = true;
     for (const Argument& a : f.args) {
       names.push_back(a.name);
-      oneWidth = oneWidth && a.width == f.args[0].width;
+      oneWidth = oneWidth && !a.pointer && a.width == f.args[0].width;
     }
     text += " with arguments " + Join(names) + ", compared in that order";
     if (oneWidth) {
@@ -244,7 +295,7 @@ std::string ExpectComment(const Function& f) {
     } else {
       std::vector<std::string> styles;
       for (const Argument& a : f.args) {
-        styles.push_back(a.name + " as 0x and " + HexDigits(a.width) + " hex digits");
+        styles.push_back(a.name + " " + Compared(a));
       }
       text += ": " + Join(styles);
     }
@@ -253,13 +304,60 @@ std::string ExpectComment(const Function& f) {
   return FillComment(text + " A full arena fails the test at line.");
 }
 
+// The comparison of one argument with its recorded value.
+std::string ArgumentCheck(const Function& f, const Argument& a) {
+  const std::string message = "\"Function '" + f.name +
+                              "' called with unexpected value for argument '" + a.name + "'.\"";
+  if (a.pointer) {
+    return "  UnityAssertEqualPointer(\n      record->" + a.field + ", " + a.name + ",\n      " +
+           message + ",\n      line);\n";
+  }
+  return "  UnityAssertEqualNumber(\n      (int32_t)record->" + a.field + ", (int32_t)" + a.name +
+         ",\n      " + message + ",\n      line, " + Style(a.width) + ");\n";
+}
+
+// What a call that failed returns, under the guard.
+std::string ZeroReturn(const Function& f) {
+  if (!f.returns) return "return;";
+  if (f.returnsEnum) return "return (" + f.returnType + ")0;";
+  return "return 0;";
+}
+
+options::Fn ToOptions(const Function& f) {
+  options::Fn fn;
+  fn.name = f.name;
+  fn.returns = f.returns;
+  fn.returnType = f.returnType;
+  fn.zeroReturn = ZeroReturn(f);
+  for (const Argument& a : f.args) {
+    options::Arg arg;
+    arg.name = a.name;
+    arg.type = a.type;
+    arg.field = a.field;
+    arg.pointer = a.pointer;
+    arg.pointee = a.pointee;
+    arg.writable = a.writable;
+    arg.check = ArgumentCheck(f, a);
+    fn.args.push_back(arg);
+  }
+  return fn;
+}
+
+// A parameter type without const and pointer marks: "const uint8_t*" is
+// uint8_t.
+std::string BaseType(std::string type) {
+  type = WithoutConst(type);
+  while (!type.empty() && (type.back() == '*' || type.back() == ' ')) type.pop_back();
+  return WithoutConst(type);
+}
+
 bool UsesFixedWidth(const std::string& type) {
   static const std::regex fixed("u?int(_least|_fast)?[0-9]+_t|u?int(ptr|max)_t");
   return std::regex_match(type, fixed);
 }
 
 std::string Header(const std::string& name, const std::string& headerFile,
-                   const std::vector<Function>& functions) {
+                   const std::vector<Function>& functions, bool withOptions) {
   const std::string module = "Mock" + name;
   std::string guard;
   for (char c : module) guard += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -273,7 +371,7 @@ std::string Header(const std::string& name, const std::string& headerFile,
     for (const std::string& param : ExpectParams(f)) {
       const std::string type = param.substr(0, param.rfind(' '));
       stdbool = stdbool || type == "bool";
-      stdint = stdint || UsesFixedWidth(type);
+      stdint = stdint || UsesFixedWidth(BaseType(type));
     }
   }
 
@@ -281,20 +379,33 @@ std::string Header(const std::string& name, const std::string& headerFile,
       "Mock of the " + name +
       " driver: records expected calls and checks the calls that the module "
       "under test makes. Every report ends the test through " +
-      (anyArgs ? "UnityFail or UnityAssertEqualNumber." : "UnityFail."));
+      (withOptions ? "the framework's checks."
+                   : anyArgs ? "UnityFail or UnityAssertEqualNumber." : "UnityFail.") +
+      (withOptions ? " Besides the expectations, each function has the options of the "
+                     "expectation just recorded for it (_CMockRepeat, _CMockUnchecked_<arg>, "
+                     "and for pointer arguments _CMockContents_<arg> and _CMockOutput_<arg>) "
+                     "and two modes for calls that find no expectation waiting "
+                     "(_CMockAnyNumber, _CMockCallback; _CMockStrict ends both)."
+                   : ""));
   out += "#ifndef " + guard + "\n#define " + guard + "\n\n";
+  stdint = stdint || withOptions;  // the options count in uint32_t
   if (stdbool) out += "#include <stdbool.h>\n";
   if (stdint) out += "#include <stdint.h>\n";
   if (stdbool || stdint) out += "\n";
   out += "#include \"" + headerFile + "\"\n#include \"unity.h\"\n\n";
   out += "#ifdef __cplusplus\nextern \"C\" {\n#endif\n\n";
   out += FillComment(
-      "Empty the whole shared arena, this module's queues and the numbering, "
-      "and release GlobalOrderError; Init and Destroy do the same.");
+      std::string("Empty the whole shared arena, this module's queues") +
+      (withOptions ? ", modes" : "") +
+      " and the numbering, and release GlobalOrderError; Init and Destroy do the same.");
   out += "void " + module + "_Init(void);\nvoid " + module + "_Destroy(void);\n\n";
   out += FillComment(
-      "Fails at the test's line for the first queue, in interface order, that "
-      "still holds an expectation, then for a set GlobalOrderError.");
+      withOptions
+          ? "Fails for the first queue, in interface order, that still holds an "
+            "expectation (at the expectation's line for a repeat not used up, else at "
+            "the test's line), then for a set GlobalOrderError."
+          : "Fails at the test's line for the first queue, in interface order, that "
+            "still holds an expectation, then for a set GlobalOrderError.");
   out += "void " + module + "_Verify(void);\n";
 
   // Neighbouring functions without arguments or result share one comment.
@@ -311,6 +422,11 @@ std::string Header(const std::string& name, const std::string& headerFile,
     inPlainRun = plain;
     out += WrapSignature("void " + ExpectName(f), ExpectParams(f), ";");
   }
+  if (withOptions) {
+    std::vector<options::Fn> fns;
+    for (const Function& f : functions) fns.push_back(ToOptions(f));
+    out += options::Header(fns);
+  }
   out += "\n#ifdef __cplusplus\n}\n#endif\n\n#endif /* " + guard + " */\n";
   return out;
 }
@@ -326,31 +442,19 @@ std::string MockedFunction(const Function& f) {
   out += "  " + queue + " = (" + rec + "*)CMock_Guts_MemNext(record);\n";
   out += "  if (record == NULL) {\n";
   out += "    UnityFail(" + fn + "more times than expected.\", line);\n";
-  if (!f.returns) {
-    out += "    return;\n";
-  } else if (f.returnsEnum) {
-    out += "    return (" + f.returnType + ")0;\n";
-  } else {
-    out += "    return 0;\n";
-  }
-  out += "  }\n";
+  out += "    " + ZeroReturn(f) + "\n  }\n";
   out += "  line = record->SourceLine;\n";
   out += "  GlobalVerifyOrder = (int32_t)((uint32_t)GlobalVerifyOrder + 1u);\n";
   out += "  if (record->OrderNumber > GlobalVerifyOrder) {\n";
   out += "    UnityFail(" + fn + "earlier than expected.\", line);\n  }\n";
   out += "  if (record->OrderNumber < GlobalVerifyOrder) {\n";
   out += "    UnityFail(" + fn + "later than expected.\", line);\n  }\n";
-  for (const Argument& a : f.args) {
-    out += "  UnityAssertEqualNumber(\n";
-    out += "      (int32_t)record->" + a.field + ", (int32_t)" + a.name + ",\n";
-    out += "      " + fn + "with unexpected value for argument '" + a.name + "'.\",\n";
-    out += "      line, " + Style(a.width) + ");\n";
-  }
+  for (const Argument& a : f.args) out += ArgumentCheck(f, a);
   if (f.returns) out += "  return record->ReturnValue;\n";
   return out + "}\n";
 }
 
-std::string ExpectFunctions(const Function& f) {
+std::string ExpectFunctions(const Function& f, bool withOptions) {
   const std::string rec = f.name + "_Expectation";
   const std::string queue = "Mock." + f.name + "_Queue";
   std::string out;
@@ -380,34 +484,52 @@ std::string ExpectFunctions(const Function& f) {
     out += ");\n";
   }
   if (f.returns) out += "  record->ReturnValue = toReturn;\n";
+  if (withOptions) out += options::ExpectTail(ToOptions(f));
   return out + "}\n";
 }
 
-std::string Source(const std::string& name, const std::vector<Function>& functions) {
+std::string Source(const std::string& name, const std::vector<Function>& functions,
+                   bool withOptions) {
   const std::string module = "Mock" + name;
   std::string out = "#include \"" + module + ".h\"\n\n";
-  out += "#include <stdlib.h>\n#include <string.h>\n\n#include \"cmock.h\"\n\n";
+  out += "#include <stdlib.h>\n#include <string.h>\n\n#include \"cmock.h\"\n";
+  if (withOptions) out += "#include \"cmock_options.h\"\n";
+  out += "\n";
   for (const Function& f : functions) {
     out += "typedef struct {\n  UnityLine SourceLine;\n  int32_t OrderNumber;\n";
     for (const Argument& a : f.args) out += "  " + a.type + " " + a.field + ";\n";
     if (f.returns) out += "  " + f.returnType + " ReturnValue;\n";
+    if (withOptions) out += options::RecordFields(ToOptions(f));
     out += "} " + f.name + "_Expectation;\n\n";
   }
   out += FillComment(
-      "One queue head per driver function, in interface order; each is the "
-      "oldest pending record of its function, or null.");
+      std::string("One queue head per driver function, in interface order; each is the "
+                  "oldest pending record of its function, or null.") +
+      (withOptions ? " Then, per function, the latest record (what an option applies "
+                     "to), the calls made and the modes."
+                   : ""));
   out += "static struct {\n";
   for (const Function& f : functions) {
     out += "  " + f.name + "_Expectation* " + f.name + "_Queue;\n";
   }
+  if (withOptions) {
+    for (const Function& f : functions) out += options::MockFields(ToOptions(f));
+  }
   out += "} Mock;\n";
   for (const Function& f : functions) {
-    out += "\n" + MockedFunction(f) + "\n" + ExpectFunctions(f);
+    if (withOptions) {
+      const options::Fn fn = ToOptions(f);
+      out += "\n" + options::MockedFunction(fn) + "\n" + ExpectFunctions(f, true) + "\n" +
+             options::Functions(fn);
+    } else {
+      out += "\n" + MockedFunction(f) + "\n" + ExpectFunctions(f, false);
+    }
   }
   out += "\nvoid " + module + "_Verify(void) {\n";
   out += "  const UnityLine line = (UnityLine)Unity.TestLine;\n";
   for (const Function& f : functions) {
     out += "  if (Mock." + f.name + "_Queue != NULL) {\n";
+    if (withOptions) out += options::VerifyQueue(ToOptions(f));
     out += "    UnityFail(\"Function '" + f.name + "' called less times than expected.\", line);\n";
     out += "  }\n";
   }
@@ -424,7 +546,7 @@ std::string Source(const std::string& name, const std::vector<Function>& functio
 }
 
 int Usage() {
-  std::cerr << kTool << ": usage: mockgen [-o DIR] [-I DIR]... [-D NAME[=VALUE]]... HEADER\n";
+  std::cerr << kTool << ": usage: mockgen [--options] [-o DIR] [-I DIR]... [-D NAME[=VALUE]]... HEADER\n";
   return 2;
 }
 
@@ -432,11 +554,14 @@ int Usage() {
 
 int main(int argc, char** argv) {
   std::string outDir = ".";
+  bool withOptions = false;
   std::string header;
   std::vector<std::string> compilerArgs;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "-o" || arg == "-I" || arg == "-D") {
+    if (arg == "--options") {
+      withOptions = true;
+    } else if (arg == "-o" || arg == "-I" || arg == "-D") {
       if (i + 1 >= argc) return Usage();
       const std::string value = argv[++i];
       if (arg == "-o") {
@@ -473,13 +598,24 @@ int main(int argc, char** argv) {
     std::cerr << kTool << ": " << scan.refusal << "\n";
     return 1;
   }
+  if (withOptions) {
+    for (const Function& f : scan.functions) {
+      const std::string reason = options::Refusal(ToOptions(f));
+      if (!reason.empty()) {
+        std::cerr << kTool << ": " << header << ":" << f.line << ": cannot mock '" << f.name
+                  << "' with options: " << reason << "\n";
+        return 1;
+      }
+    }
+  }
   if (scan.functions.empty()) {
     std::cerr << kTool << ": " << header << ": declares no function to mock\n";
     return 1;
   }
   const std::vector<std::pair<std::string, std::string>> files = {
-      {"Mock" + name + ".h", Header(name, headerPath.filename().string(), scan.functions)},
-      {"Mock" + name + ".cpp", Source(name, scan.functions)},
+      {"Mock" + name + ".h",
+       Header(name, headerPath.filename().string(), scan.functions, withOptions)},
+      {"Mock" + name + ".cpp", Source(name, scan.functions, withOptions)},
   };
   return WriteFiles(kTool, outDir, files) ? 0 : 1;
 }

@@ -9,31 +9,31 @@
 typedef struct {
   UnityLine SourceLine;
   int32_t OrderNumber;
-  CMock_ExpectOptions Options;
   uint8_t ExpectedAddress;
   const uint8_t* ExpectedData;
   uint16_t ExpectedLength;
-  CMock_Contents ContentsData;
   I2cResult ReturnValue;
+  CMock_ExpectOptions Options;
+  CMock_Contents ContentsData;
 } I2c_write_Expectation;
 
 typedef struct {
   UnityLine SourceLine;
   int32_t OrderNumber;
-  CMock_ExpectOptions Options;
   uint8_t ExpectedAddress;
   uint8_t* ExpectedBuffer;
   uint16_t ExpectedLength;
+  I2cResult ReturnValue;
+  CMock_ExpectOptions Options;
   CMock_Contents ContentsBuffer;
   CMock_Contents OutputBuffer;
-  I2cResult ReturnValue;
 } I2c_read_Expectation;
 
 typedef struct {
   UnityLine SourceLine;
   int32_t OrderNumber;
-  CMock_ExpectOptions Options;
   I2cStatus* ExpectedStatus;
+  CMock_ExpectOptions Options;
   CMock_Contents ContentsStatus;
   CMock_Contents OutputStatus;
 } I2c_status_Expectation;
@@ -41,8 +41,8 @@ typedef struct {
 typedef struct {
   UnityLine SourceLine;
   int32_t OrderNumber;
-  CMock_ExpectOptions Options;
   uint16_t ExpectedMs;
+  CMock_ExpectOptions Options;
 } I2c_delay_Expectation;
 
 /* One queue head per driver function, in interface order; each is the
@@ -100,25 +100,28 @@ I2cResult I2c_write(uint8_t address, const uint8_t* data, uint16_t length) {
     UnityFail("Function 'I2c_write' called later than expected.", line);
   }
   if ((record->Options.Unchecked & 1u) == 0u) {
-    UnityAssertEqualNumber((int32_t)record->ExpectedAddress, (int32_t)address,
-                           "Function 'I2c_write' called with unexpected value "
-                           "for argument 'address'.",
-                           line, UnityStyleHex8);
+    UnityAssertEqualNumber(
+        (int32_t)record->ExpectedAddress, (int32_t)address,
+        "Function 'I2c_write' called with unexpected value for argument 'address'.",
+        line, UnityStyleHex8);
   }
   if ((record->Options.Unchecked & 2u) == 0u) {
-    CMock_PointerCompare(&record->ContentsData, NULL, record->ExpectedData,
-                         data, sizeof *data,
-                         "Function 'I2c_write' called with unexpected contents "
-                         "for argument 'data'.",
-                         "Function 'I2c_write' called with unexpected value "
-                         "for argument 'data'.",
-                         line);
+    if (record->ContentsData.Data != NULL) {
+      CMock_ContentsCompare(&record->ContentsData, data, sizeof(uint8_t),
+                            "Function 'I2c_write' called with unexpected contents "
+                            "for argument 'data'.", line);
+    } else {
+      UnityAssertEqualPointer(
+          record->ExpectedData, data,
+          "Function 'I2c_write' called with unexpected value for argument 'data'.",
+          line);
+    }
   }
   if ((record->Options.Unchecked & 4u) == 0u) {
-    UnityAssertEqualNumber((int32_t)record->ExpectedLength, (int32_t)length,
-                           "Function 'I2c_write' called with unexpected value "
-                           "for argument 'length'.",
-                           line, UnityStyleHex16);
+    UnityAssertEqualNumber(
+        (int32_t)record->ExpectedLength, (int32_t)length,
+        "Function 'I2c_write' called with unexpected value for argument 'length'.",
+        line, UnityStyleHex16);
   }
   if (Mock.I2c_write_Callback != NULL)
     return Mock.I2c_write_Callback(address, data, length, calls);
@@ -159,8 +162,7 @@ void I2c_write_CMockExpectAndReturn(UnityLine line, uint8_t address,
 static I2c_write_Expectation* I2c_write_CMockLatest(UnityLine line) {
   I2c_write_Expectation* record = Mock.I2c_write_Last;
   if (record == NULL || record->Options.Used != 0u) {
-    UnityFail("Function 'I2c_write' has no expectation waiting for an option.",
-              line);
+    UnityFail("Function 'I2c_write' has no expectation waiting for an option.", line);
     return NULL;
   }
   return record;
@@ -171,8 +173,7 @@ void I2c_write_CMockRepeat(UnityLine line, uint32_t n) {
   if (record == NULL) return;
   CMock_OptionsRepeat(&record->Options, record->OrderNumber, n,
                       "Function 'I2c_write' repeats only its latest "
-                      "expectation, 1 or more times.",
-                      line);
+                      "expectation, 1 or more times.", line);
 }
 
 void I2c_write_CMockUnchecked_address(UnityLine line) {
@@ -189,9 +190,9 @@ void I2c_write_CMockContents_data(UnityLine line, const uint8_t* expected,
                                   uint32_t count) {
   I2c_write_Expectation* record = I2c_write_CMockLatest(line);
   if (record == NULL) return;
-  CMock_ContentsStore(
-      &record->ContentsData, expected, sizeof *expected, count,
-      "Function 'I2c_write' given no contents for argument 'data'.", line);
+  CMock_ContentsStore(&record->ContentsData, expected, sizeof(uint8_t), count,
+                      "Function 'I2c_write' given no contents "
+                      "for argument 'data'.", line);
 }
 
 void I2c_write_CMockUnchecked_length(UnityLine line) {
@@ -239,30 +240,32 @@ I2cResult I2c_read(uint8_t address, uint8_t* buffer, uint16_t length) {
     UnityFail("Function 'I2c_read' called later than expected.", line);
   }
   if ((record->Options.Unchecked & 1u) == 0u) {
-    UnityAssertEqualNumber((int32_t)record->ExpectedAddress, (int32_t)address,
-                           "Function 'I2c_read' called with unexpected value "
-                           "for argument 'address'.",
-                           line, UnityStyleHex8);
+    UnityAssertEqualNumber(
+        (int32_t)record->ExpectedAddress, (int32_t)address,
+        "Function 'I2c_read' called with unexpected value for argument 'address'.",
+        line, UnityStyleHex8);
   }
   if ((record->Options.Unchecked & 2u) == 0u) {
-    CMock_PointerCompare(&record->ContentsBuffer, &record->OutputBuffer,
-                         record->ExpectedBuffer, buffer, sizeof *buffer,
-                         "Function 'I2c_read' called with unexpected contents "
-                         "for argument 'buffer'.",
-                         "Function 'I2c_read' called with unexpected value for "
-                         "argument 'buffer'.",
-                         line);
+    if (record->ContentsBuffer.Data != NULL) {
+      CMock_ContentsCompare(&record->ContentsBuffer, buffer, sizeof(uint8_t),
+                            "Function 'I2c_read' called with unexpected contents "
+                            "for argument 'buffer'.", line);
+    } else if (record->OutputBuffer.Data == NULL) {
+      UnityAssertEqualPointer(
+          record->ExpectedBuffer, buffer,
+          "Function 'I2c_read' called with unexpected value for argument 'buffer'.",
+          line);
+    }
   }
   if ((record->Options.Unchecked & 4u) == 0u) {
-    UnityAssertEqualNumber((int32_t)record->ExpectedLength, (int32_t)length,
-                           "Function 'I2c_read' called with unexpected value "
-                           "for argument 'length'.",
-                           line, UnityStyleHex16);
+    UnityAssertEqualNumber(
+        (int32_t)record->ExpectedLength, (int32_t)length,
+        "Function 'I2c_read' called with unexpected value for argument 'length'.",
+        line, UnityStyleHex16);
   }
-  CMock_ContentsWrite(&record->OutputBuffer, buffer, sizeof *buffer,
-                      "Function 'I2c_read' called with a null pointer for "
-                      "output argument 'buffer'.",
-                      line);
+  CMock_ContentsWrite(&record->OutputBuffer, buffer, sizeof(uint8_t),
+                     "Function 'I2c_read' called with a null pointer "
+                     "for output argument 'buffer'.", line);
   if (Mock.I2c_read_Callback != NULL)
     return Mock.I2c_read_Callback(address, buffer, length, calls);
   return record->ReturnValue;
@@ -302,8 +305,7 @@ void I2c_read_CMockExpectAndReturn(UnityLine line, uint8_t address,
 static I2c_read_Expectation* I2c_read_CMockLatest(UnityLine line) {
   I2c_read_Expectation* record = Mock.I2c_read_Last;
   if (record == NULL || record->Options.Used != 0u) {
-    UnityFail("Function 'I2c_read' has no expectation waiting for an option.",
-              line);
+    UnityFail("Function 'I2c_read' has no expectation waiting for an option.", line);
     return NULL;
   }
   return record;
@@ -314,8 +316,7 @@ void I2c_read_CMockRepeat(UnityLine line, uint32_t n) {
   if (record == NULL) return;
   CMock_OptionsRepeat(&record->Options, record->OrderNumber, n,
                       "Function 'I2c_read' repeats only its latest "
-                      "expectation, 1 or more times.",
-                      line);
+                      "expectation, 1 or more times.", line);
 }
 
 void I2c_read_CMockUnchecked_address(UnityLine line) {
@@ -332,18 +333,18 @@ void I2c_read_CMockContents_buffer(UnityLine line, const uint8_t* expected,
                                    uint32_t count) {
   I2c_read_Expectation* record = I2c_read_CMockLatest(line);
   if (record == NULL) return;
-  CMock_ContentsStore(
-      &record->ContentsBuffer, expected, sizeof *expected, count,
-      "Function 'I2c_read' given no contents for argument 'buffer'.", line);
+  CMock_ContentsStore(&record->ContentsBuffer, expected, sizeof(uint8_t), count,
+                      "Function 'I2c_read' given no contents "
+                      "for argument 'buffer'.", line);
 }
 
 void I2c_read_CMockOutput_buffer(UnityLine line, const uint8_t* output,
                                  uint32_t count) {
   I2c_read_Expectation* record = I2c_read_CMockLatest(line);
   if (record == NULL) return;
-  CMock_ContentsStore(
-      &record->OutputBuffer, output, sizeof *output, count,
-      "Function 'I2c_read' given no output for argument 'buffer'.", line);
+  CMock_ContentsStore(&record->OutputBuffer, output, sizeof(uint8_t), count,
+                      "Function 'I2c_read' given no output "
+                      "for argument 'buffer'.", line);
 }
 
 void I2c_read_CMockUnchecked_length(UnityLine line) {
@@ -392,19 +393,22 @@ void I2c_status(I2cStatus* status) {
     UnityFail("Function 'I2c_status' called later than expected.", line);
   }
   if ((record->Options.Unchecked & 1u) == 0u) {
-    CMock_PointerCompare(&record->ContentsStatus, &record->OutputStatus,
-                         record->ExpectedStatus, status, sizeof *status,
-                         "Function 'I2c_status' called with unexpected "
-                         "contents for argument 'status'.",
-                         "Function 'I2c_status' called with unexpected value "
-                         "for argument 'status'.",
-                         line);
+    if (record->ContentsStatus.Data != NULL) {
+      CMock_ContentsCompare(&record->ContentsStatus, status, sizeof(I2cStatus),
+                            "Function 'I2c_status' called with unexpected contents "
+                            "for argument 'status'.", line);
+    } else if (record->OutputStatus.Data == NULL) {
+      UnityAssertEqualPointer(
+          record->ExpectedStatus, status,
+          "Function 'I2c_status' called with unexpected value for argument 'status'.",
+          line);
+    }
   }
-  CMock_ContentsWrite(&record->OutputStatus, status, sizeof *status,
-                      "Function 'I2c_status' called with a null pointer for "
-                      "output argument 'status'.",
-                      line);
-  if (Mock.I2c_status_Callback != NULL) Mock.I2c_status_Callback(status, calls);
+  CMock_ContentsWrite(&record->OutputStatus, status, sizeof(I2cStatus),
+                     "Function 'I2c_status' called with a null pointer "
+                     "for output argument 'status'.", line);
+  if (Mock.I2c_status_Callback != NULL)
+    Mock.I2c_status_Callback(status, calls);
 }
 
 static void CMockExpectParameters_I2c_status(I2c_status_Expectation* record,
@@ -413,14 +417,14 @@ static void CMockExpectParameters_I2c_status(I2c_status_Expectation* record,
 }
 
 void I2c_status_CMockExpect(UnityLine line, I2cStatus* status) {
-  I2c_status_Expectation* record = (I2c_status_Expectation*)CMock_Guts_MemNew(
-      sizeof(I2c_status_Expectation));
+  I2c_status_Expectation* record =
+      (I2c_status_Expectation*)CMock_Guts_MemNew(sizeof(I2c_status_Expectation));
   if (record == NULL) {
     UnityFail("CMock has run out of memory. Please allocate more.", line);
     return;
   }
-  Mock.I2c_status_Queue = (I2c_status_Expectation*)CMock_Guts_MemChain(
-      Mock.I2c_status_Queue, record);
+  Mock.I2c_status_Queue =
+      (I2c_status_Expectation*)CMock_Guts_MemChain(Mock.I2c_status_Queue, record);
   record->SourceLine = line;
   GlobalExpectCount = (int32_t)((uint32_t)GlobalExpectCount + 1u);
   record->OrderNumber = GlobalExpectCount;
@@ -435,8 +439,7 @@ void I2c_status_CMockExpect(UnityLine line, I2cStatus* status) {
 static I2c_status_Expectation* I2c_status_CMockLatest(UnityLine line) {
   I2c_status_Expectation* record = Mock.I2c_status_Last;
   if (record == NULL || record->Options.Used != 0u) {
-    UnityFail("Function 'I2c_status' has no expectation waiting for an option.",
-              line);
+    UnityFail("Function 'I2c_status' has no expectation waiting for an option.", line);
     return NULL;
   }
   return record;
@@ -447,8 +450,7 @@ void I2c_status_CMockRepeat(UnityLine line, uint32_t n) {
   if (record == NULL) return;
   CMock_OptionsRepeat(&record->Options, record->OrderNumber, n,
                       "Function 'I2c_status' repeats only its latest "
-                      "expectation, 1 or more times.",
-                      line);
+                      "expectation, 1 or more times.", line);
 }
 
 void I2c_status_CMockUnchecked_status(UnityLine line) {
@@ -460,21 +462,23 @@ void I2c_status_CMockContents_status(UnityLine line, const I2cStatus* expected,
                                      uint32_t count) {
   I2c_status_Expectation* record = I2c_status_CMockLatest(line);
   if (record == NULL) return;
-  CMock_ContentsStore(
-      &record->ContentsStatus, expected, sizeof *expected, count,
-      "Function 'I2c_status' given no contents for argument 'status'.", line);
+  CMock_ContentsStore(&record->ContentsStatus, expected, sizeof(I2cStatus), count,
+                      "Function 'I2c_status' given no contents "
+                      "for argument 'status'.", line);
 }
 
 void I2c_status_CMockOutput_status(UnityLine line, const I2cStatus* output,
                                    uint32_t count) {
   I2c_status_Expectation* record = I2c_status_CMockLatest(line);
   if (record == NULL) return;
-  CMock_ContentsStore(
-      &record->OutputStatus, output, sizeof *output, count,
-      "Function 'I2c_status' given no output for argument 'status'.", line);
+  CMock_ContentsStore(&record->OutputStatus, output, sizeof(I2cStatus), count,
+                      "Function 'I2c_status' given no output "
+                      "for argument 'status'.", line);
 }
 
-void I2c_status_CMockAnyNumber(void) { Mock.I2c_status_AnyNumber = 1; }
+void I2c_status_CMockAnyNumber(void) {
+  Mock.I2c_status_AnyNumber = 1;
+}
 
 void I2c_status_CMockCallback(I2c_status_CMockCallbackFunc callback) {
   Mock.I2c_status_Callback = callback;
@@ -517,7 +521,8 @@ void I2c_delay(uint16_t ms) {
         "Function 'I2c_delay' called with unexpected value for argument 'ms'.",
         line, UnityStyleHex16);
   }
-  if (Mock.I2c_delay_Callback != NULL) Mock.I2c_delay_Callback(ms, calls);
+  if (Mock.I2c_delay_Callback != NULL)
+    Mock.I2c_delay_Callback(ms, calls);
 }
 
 static void CMockExpectParameters_I2c_delay(I2c_delay_Expectation* record,
@@ -546,8 +551,7 @@ void I2c_delay_CMockExpect(UnityLine line, uint16_t ms) {
 static I2c_delay_Expectation* I2c_delay_CMockLatest(UnityLine line) {
   I2c_delay_Expectation* record = Mock.I2c_delay_Last;
   if (record == NULL || record->Options.Used != 0u) {
-    UnityFail("Function 'I2c_delay' has no expectation waiting for an option.",
-              line);
+    UnityFail("Function 'I2c_delay' has no expectation waiting for an option.", line);
     return NULL;
   }
   return record;
@@ -558,8 +562,7 @@ void I2c_delay_CMockRepeat(UnityLine line, uint32_t n) {
   if (record == NULL) return;
   CMock_OptionsRepeat(&record->Options, record->OrderNumber, n,
                       "Function 'I2c_delay' repeats only its latest "
-                      "expectation, 1 or more times.",
-                      line);
+                      "expectation, 1 or more times.", line);
 }
 
 void I2c_delay_CMockUnchecked_ms(UnityLine line) {
@@ -567,7 +570,9 @@ void I2c_delay_CMockUnchecked_ms(UnityLine line) {
   if (record != NULL) record->Options.Unchecked |= 1u;
 }
 
-void I2c_delay_CMockAnyNumber(void) { Mock.I2c_delay_AnyNumber = 1; }
+void I2c_delay_CMockAnyNumber(void) {
+  Mock.I2c_delay_AnyNumber = 1;
+}
 
 void I2c_delay_CMockCallback(I2c_delay_CMockCallbackFunc callback) {
   Mock.I2c_delay_Callback = callback;
@@ -581,31 +586,27 @@ void I2c_delay_CMockStrict(void) {
 void MockI2c_Verify(void) {
   const UnityLine line = (UnityLine)Unity.TestLine;
   if (Mock.I2c_write_Queue != NULL) {
-    CMock_OptionsVerifyRepeat(
-        &Mock.I2c_write_Queue->Options,
-        "Function 'I2c_write' called less times than repeated.",
-        Mock.I2c_write_Queue->SourceLine);
+    CMock_OptionsVerifyRepeat(&Mock.I2c_write_Queue->Options,
+                              "Function 'I2c_write' called less times than repeated.",
+                              Mock.I2c_write_Queue->SourceLine);
     UnityFail("Function 'I2c_write' called less times than expected.", line);
   }
   if (Mock.I2c_read_Queue != NULL) {
-    CMock_OptionsVerifyRepeat(
-        &Mock.I2c_read_Queue->Options,
-        "Function 'I2c_read' called less times than repeated.",
-        Mock.I2c_read_Queue->SourceLine);
+    CMock_OptionsVerifyRepeat(&Mock.I2c_read_Queue->Options,
+                              "Function 'I2c_read' called less times than repeated.",
+                              Mock.I2c_read_Queue->SourceLine);
     UnityFail("Function 'I2c_read' called less times than expected.", line);
   }
   if (Mock.I2c_status_Queue != NULL) {
-    CMock_OptionsVerifyRepeat(
-        &Mock.I2c_status_Queue->Options,
-        "Function 'I2c_status' called less times than repeated.",
-        Mock.I2c_status_Queue->SourceLine);
+    CMock_OptionsVerifyRepeat(&Mock.I2c_status_Queue->Options,
+                              "Function 'I2c_status' called less times than repeated.",
+                              Mock.I2c_status_Queue->SourceLine);
     UnityFail("Function 'I2c_status' called less times than expected.", line);
   }
   if (Mock.I2c_delay_Queue != NULL) {
-    CMock_OptionsVerifyRepeat(
-        &Mock.I2c_delay_Queue->Options,
-        "Function 'I2c_delay' called less times than repeated.",
-        Mock.I2c_delay_Queue->SourceLine);
+    CMock_OptionsVerifyRepeat(&Mock.I2c_delay_Queue->Options,
+                              "Function 'I2c_delay' called less times than repeated.",
+                              Mock.I2c_delay_Queue->SourceLine);
     UnityFail("Function 'I2c_delay' called less times than expected.", line);
   }
   if (GlobalOrderError != NULL) {

@@ -74,9 +74,10 @@ void test_Hygro_strictAgain(void)
 
 void test_Hygro_contentsOutOfMemory(void)
 {
-  /* The record fits; the copy of its contents does not. */
+  /* The record fits; then the arena is filled, and the copy of the
+     contents does not fit. */
   static const uint8_t command[2] = {0x24, 0x00};
-  CMock_Guts_MemNew(CMock_Guts_MemBytesFree() - 48);
   I2c_write_CMockExpectAndReturn(__LINE__, HYGRO_ADDRESS, NULL, 2, I2C_OK);
+  CMock_Guts_MemNew(CMock_Guts_MemBytesFree() - 4);
   I2c_write_CMockContents_data(__LINE__, command, sizeof command);
 }

@@ -8,7 +8,7 @@
 void Unmockable_fine(uint8_t level);
 
 #if defined(CASE_POINTER)
-void Unmockable_fill(uint8_t size, uint8_t* buffer);
+void Unmockable_fill(uint8_t size, uint8_t** buffer);
 #elif defined(CASE_FLOAT)
 void Unmockable_scale(float factor);
 #elif defined(CASE_STRUCT)
