@@ -1,9 +1,13 @@
 # Build-time generation of mock modules and runners.
 #
-#   add_mock(<Name> HEADER <driver header> [OPTIONS])
+#   add_mock(<Name> HEADER <driver header> [ONLY <glob>...] [LANGUAGE C]
+#            [OPTIONS])
 #     Library target Mock<Name> built from Mock<Name>.h/.cpp, which mockgen
 #     writes from the header (its file name must be <Name>.h) whenever the
-#     header changes. The target links the framework and the arena; its
+#     header or any header it includes changes. ONLY mocks just the
+#     functions whose names match one of the globs (* and ?), as mockgen's
+#     --only does. LANGUAGE C compiles the mock as C, for a driver header
+#     that only C reads. The target links the framework and the arena; its
 #     users see the generated header and the driver header. Link more to it
 #     when the driver header includes headers of other targets. OPTIONS
 #     adds the flexible expectations (mockgen --options).
@@ -29,9 +33,10 @@ function(_blinkytest_need_tool tool)
 endfunction()
 
 function(add_mock name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "OPTIONS" "HEADER" "")
-  if(NOT arg_HEADER OR arg_UNPARSED_ARGUMENTS)
-    message(FATAL_ERROR "add_mock(<Name> HEADER <driver header> [OPTIONS])")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "OPTIONS" "HEADER;LANGUAGE" "ONLY")
+  if(NOT arg_HEADER OR arg_UNPARSED_ARGUMENTS OR (arg_LANGUAGE AND NOT arg_LANGUAGE STREQUAL "C"))
+    message(FATAL_ERROR
+            "add_mock(<Name> HEADER <driver header> [ONLY <glob>...] [LANGUAGE C] [OPTIONS])")
   endif()
   set(options_flag "")
   if(arg_OPTIONS)
@@ -48,21 +53,32 @@ function(add_mock name)
   set(target Mock${name})
   set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/${target})
   set(outputs ${out_dir}/${target}.h ${out_dir}/${target}.cpp)
+  set(depfile ${out_dir}/${target}.d)
   add_library(${target} ${out_dir}/${target}.cpp)
+  if(arg_LANGUAGE)
+    set_source_files_properties(${out_dir}/${target}.cpp PROPERTIES LANGUAGE C)
+  endif()
   target_include_directories(${target} PUBLIC
                              $<BUILD_INTERFACE:${out_dir}>
                              $<BUILD_INTERFACE:${header_dir}>)
   target_link_libraries(${target} PUBLIC BlinkyTest::framework BlinkyTest::cmock)
 
+  set(only "")
+  foreach(glob IN LISTS arg_ONLY)
+    list(APPEND only --only ${glob})
+  endforeach()
   set(dirs "$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>")
   set(defs "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
+  # The depfile names every header that the parse read, so an edited
+  # typedef in an included header remakes the mock too.
   add_custom_command(
     OUTPUT ${outputs}
-    COMMAND BlinkyTest::mockgen ${options_flag} -o ${out_dir}
+    COMMAND BlinkyTest::mockgen ${options_flag} -o ${out_dir} --depfile ${depfile} ${only}
             "$<$<BOOL:${dirs}>:-I$<JOIN:${dirs},;-I>>"
             "$<$<BOOL:${defs}>:-D$<JOIN:${defs},;-D>>"
             ${header}
     DEPENDS ${header} BlinkyTest::mockgen
+    DEPFILE ${depfile}
     COMMENT "Generating ${target} from ${arg_HEADER}"
     COMMAND_EXPAND_LISTS
     VERBATIM)

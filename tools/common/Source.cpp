@@ -1,7 +1,9 @@
 #include "Source.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
 std::string Text(CXString text) {
@@ -31,12 +33,20 @@ bool InMainFile(CXCursor cursor) {
 bool ParseSource(const std::string& tool, const std::string& path,
                  const std::vector<std::string>& compilerArgs,
                  ParsedSource* parsed) {
+  return ParseSourceAs(tool, path, kLanguageCxx, compilerArgs, true, parsed);
+}
+
+bool ParseSourceAs(const std::string& tool, const std::string& path,
+                   SourceLanguage language,
+                   const std::vector<std::string>& compilerArgs, bool report,
+                   ParsedSource* parsed) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) {
-    std::cerr << tool << ": cannot read " << path << "\n";
+    if (report) std::cerr << tool << ": cannot read " << path << "\n";
     return false;
   }
   std::vector<const char*> args = {"-x", "c++", "-std=c++17"};
+  if (language == kLanguageC) args = {"-x", "c", "-std=c11"};
   for (const std::string& arg : compilerArgs) args.push_back(arg.c_str());
 
   parsed->index = clang_createIndex(0, 0);
@@ -44,7 +54,7 @@ bool ParseSource(const std::string& tool, const std::string& path,
       parsed->index, path.c_str(), args.data(), static_cast<int>(args.size()),
       nullptr, 0, CXTranslationUnit_None, &parsed->unit);
   if (code != CXError_Success || parsed->unit == nullptr) {
-    std::cerr << tool << ": cannot parse " << path << ": libclang error "
+    if (report) std::cerr << tool << ": cannot parse " << path << ": libclang error "
               << static_cast<int>(code) << "\n";
     DisposeSource(parsed);
     return false;
@@ -54,11 +64,13 @@ bool ParseSource(const std::string& tool, const std::string& path,
     CXDiagnostic diag = clang_getDiagnostic(parsed->unit, i);
     const CXDiagnosticSeverity severity = clang_getDiagnosticSeverity(diag);
     if (severity >= CXDiagnostic_Error) {
-      std::cerr << tool << ": cannot parse " << path << ": "
-                << Text(clang_formatDiagnostic(
-                       diag, CXDiagnostic_DisplaySourceLocation |
-                                 CXDiagnostic_DisplayColumn))
-                << "\n";
+      if (report) {
+        std::cerr << tool << ": cannot parse " << path << ": "
+                  << Text(clang_formatDiagnostic(
+                         diag, CXDiagnostic_DisplaySourceLocation |
+                                   CXDiagnostic_DisplayColumn))
+                  << "\n";
+      }
       clang_disposeDiagnostic(diag);
       DisposeSource(parsed);
       return false;
@@ -75,18 +87,71 @@ void DisposeSource(ParsedSource* parsed) {
   parsed->index = nullptr;
 }
 
+static void CollectInclusion(CXFile file, CXSourceLocation*, unsigned,
+                             CXClientData data) {
+  std::vector<std::string>* files = static_cast<std::vector<std::string>*>(data);
+  const std::string name = Text(clang_getFileName(file));
+  for (const std::string& known : *files) {
+    if (known == name) return;
+  }
+  files->push_back(name);
+}
+
+std::vector<std::string> FilesRead(CXTranslationUnit unit) {
+  std::vector<std::string> files;
+  clang_getInclusions(unit, CollectInclusion, &files);
+  return files;
+}
+
+// Writes content to path through the C library, so that a failure leaves
+// its reason in errno.
+static bool WriteWhole(const std::string& path, const std::string& content) {
+  FILE* out = std::fopen(path.c_str(), "wb");
+  if (out == nullptr) return false;
+  const bool written = std::fwrite(content.data(), 1, content.size(), out) == content.size();
+  const int writeError = errno;
+  if (std::fclose(out) != 0 || !written) {
+    if (!written) errno = writeError;
+    return false;
+  }
+  return true;
+}
+
 bool WriteFiles(const std::string& tool, const std::string& dir,
                 const std::vector<std::pair<std::string, std::string>>& files) {
+  std::vector<std::string> temporaries;
+  auto fail = [&](const std::string& path, const std::string& reason) {
+    std::cerr << tool << ": cannot write " << path << ": " << reason << "\n";
+    for (const std::string& temporary : temporaries) std::remove(temporary.c_str());
+    return false;
+  };
   std::error_code error;
   std::filesystem::create_directories(dir, error);
+  if (error) return fail(dir, error.message());
+  std::vector<std::string> places;
   for (const auto& file : files) {
-    const std::filesystem::path path = std::filesystem::path(dir) / file.first;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << file.second;
-    out.close();
-    if (!out) {
-      std::cerr << tool << ": cannot write " << path.string() << "\n";
-      return false;
+    const std::string place = (std::filesystem::path(dir) / file.first).string();
+    // A folder in the way would fail the rename after others were done.
+    if (std::filesystem::is_directory(place, error)) {
+      return fail(place, std::strerror(EISDIR));
+    }
+    places.push_back(place);
+  }
+  for (size_t i = 0; i < files.size(); ++i) {
+    const std::string temporary = places[i] + ".tmp";
+    if (!WriteWhole(temporary, files[i].second)) {
+      const std::string reason = std::strerror(errno);
+      std::remove(temporary.c_str());
+      return fail(temporary, reason);
+    }
+    temporaries.push_back(temporary);
+  }
+  for (size_t i = 0; i < places.size(); ++i) {
+    if (std::rename(temporaries[i].c_str(), places[i].c_str()) != 0) {
+      const std::string reason = std::strerror(errno);
+      // Those renamed already hold their new content; the rest stay old.
+      temporaries.erase(temporaries.begin(), temporaries.begin() + static_cast<long>(i));
+      return fail(places[i], reason);
     }
   }
   return true;

@@ -14,9 +14,18 @@ struct ParsedSource {
   CXTranslationUnit unit = nullptr;
 };
 
-// Parses path as C++17 with the extra compiler arguments (-I, -D). On a
-// missing file or any error diagnostic prints one line, tool: cannot
-// read or cannot parse, with the first error, and returns false.
+enum SourceLanguage { kLanguageC, kLanguageCxx };
+
+// Parses path as C11 or C++17 with the extra compiler arguments (-I, -D).
+// On a missing file or any error diagnostic returns false, and when report
+// is set first prints one line, tool: cannot read or cannot parse, with
+// the first error.
+bool ParseSourceAs(const std::string& tool, const std::string& path,
+                   SourceLanguage language,
+                   const std::vector<std::string>& compilerArgs, bool report,
+                   ParsedSource* parsed);
+
+// ParseSourceAs for C++, reporting.
 bool ParseSource(const std::string& tool, const std::string& path,
                  const std::vector<std::string>& compilerArgs,
                  ParsedSource* parsed);
@@ -34,8 +43,16 @@ bool InMainFile(CXCursor cursor);
 // declaration made by a macro gets the line of the macro's use.
 unsigned LineOf(CXCursor cursor);
 
-// Writes every (path, content) pair into an existing or new directory
-// dir; on a failure prints tool: cannot write and returns false.
+// Every file that the parse read: the parsed file and all it includes,
+// each once, in the order first read.
+std::vector<std::string> FilesRead(CXTranslationUnit unit);
+
+// Writes every (path, content) pair, path relative to the existing or new
+// directory dir (or absolute), as a whole: each goes to a temporary file
+// next to its place (its name and .tmp), and only when all are complete
+// are they renamed into place. On a failure prints tool: cannot write, the path and the
+// system's reason, removes the temporary files, leaves the old files as
+// they were and returns false.
 bool WriteFiles(const std::string& tool, const std::string& dir,
                 const std::vector<std::pair<std::string, std::string>>& files);
 

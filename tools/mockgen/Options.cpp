@@ -5,7 +5,7 @@
 namespace options {
 namespace {
 
-std::string Bit(size_t index) { return std::to_string(1ul << index) + "u"; }
+std::string Bit(size_t index) { return std::to_string(1ull << index) + "u"; }
 
 std::string Cap(const std::string& name) {
   std::string out = name;
@@ -17,8 +17,10 @@ std::string ElementSize(const Arg& a) {
   return a.pointee == "void" ? "1u" : "sizeof(" + a.pointee + ")";
 }
 
-std::string ElementType(const Arg& a) {
-  return a.pointee == "void" ? "void" : a.pointee;
+// The option's parameter: a pointer to const elements.
+std::string ConstPointer(const Arg& a, const std::string& name) {
+  if (a.pointee.find('*') != std::string::npos) return a.pointee + " const* " + name;
+  return "const " + a.pointee + "* " + name;
 }
 
 std::string Indent(const std::string& text, const std::string& by) {
@@ -38,7 +40,7 @@ std::string CallbackType(const Fn& f) { return f.name + "_CMockCallbackFunc"; }
 // The call's arguments, then the calls made before it.
 std::string CallbackCall(const Fn& f) {
   std::string out = "Mock." + f.name + "_Callback(";
-  for (const Arg& a : f.args) out += a.name + ", ";
+  for (const Arg& a : f.args) out += a.param + ", ";
   return out + "calls)";
 }
 
@@ -54,17 +56,8 @@ std::string Message(const Fn& f, const std::string& first, const std::string& se
 
 }  // namespace
 
-std::string Refusal(const Fn& f) {
-  if (f.args.size() > 32) {
-    return "it has more than 32 arguments, and its unchecked ones are bits of a word";
-  }
-  for (const Arg& a : f.args) {
-    if (a.name == "calls" || a.name == "order" || a.name == "usedUp") {
-      return "argument '" + a.name + "' has a name that the mock's options use";
-    }
-  }
-  return "";
-}
+// Arguments that have an unchecked option.
+const size_t kUncheckedArgs = 32;
 
 std::string Header(const std::vector<Fn>& functions) {
   std::string out = "\n" + FillComment(
@@ -72,7 +65,7 @@ std::string Header(const std::vector<Fn>& functions) {
       "function made before this one in the test.");
   for (const Fn& f : functions) {
     std::vector<std::string> params;
-    for (const Arg& a : f.args) params.push_back(a.type + " " + a.name);
+    for (const Arg& a : f.args) params.push_back(a.decl);
     params.push_back("uint32_t calls");
     out += WrapSignature("typedef " + (f.returns ? f.returnType : "void") + " (*" +
                              CallbackType(f) + ")",
@@ -91,17 +84,18 @@ std::string Header(const std::vector<Fn>& functions) {
     const Fn& f = functions[i];
     if (i > 0) out += "\n";
     out += "void " + f.name + "_CMockRepeat(UnityLine line, uint32_t n);\n";
-    for (const Arg& a : f.args) {
-      out += "void " + f.name + "_CMockUnchecked_" + a.name + "(UnityLine line);\n";
-      if (!a.pointer) continue;
+    for (size_t k = 0; k < f.args.size(); ++k) {
+      const Arg& a = f.args[k];
+      if (k < kUncheckedArgs) {
+        out += "void " + f.name + "_CMockUnchecked_" + a.name + "(UnityLine line);\n";
+      }
+      if (a.pointee.empty()) continue;
       out += WrapSignature("void " + f.name + "_CMockContents_" + a.name,
-                           {"UnityLine line", "const " + ElementType(a) + "* expected",
-                            "uint32_t count"},
+                           {"UnityLine line", ConstPointer(a, "expected"), "uint32_t count"},
                            ";");
       if (a.writable) {
         out += WrapSignature("void " + f.name + "_CMockOutput_" + a.name,
-                             {"UnityLine line", "const " + ElementType(a) + "* output",
-                              "uint32_t count"},
+                             {"UnityLine line", ConstPointer(a, "output"), "uint32_t count"},
                              ";");
       }
     }
@@ -130,7 +124,7 @@ std::string Header(const std::vector<Fn>& functions) {
 std::string RecordFields(const Fn& f) {
   std::string out = "  CMock_ExpectOptions Options;\n";
   for (const Arg& a : f.args) {
-    if (!a.pointer) continue;
+    if (a.pointee.empty()) continue;
     out += "  CMock_Contents Contents" + Cap(a.name) + ";\n";
     if (a.writable) out += "  CMock_Contents Output" + Cap(a.name) + ";\n";
   }
@@ -141,7 +135,7 @@ std::string MockFields(const Fn& f) {
   std::string out = "  " + f.name + "_Expectation* " + f.name + "_Last;\n";
   out += "  uint32_t " + f.name + "_Calls;\n";
   out += "  uint8_t " + f.name + "_AnyNumber;\n";
-  if (f.returns) out += "  " + f.returnType + " " + f.name + "_AnyReturn;\n";
+  if (f.returns) out += "  " + f.returnStore + " " + f.name + "_AnyReturn;\n";
   out += "  " + CallbackType(f) + " " + f.name + "_Callback;\n";
   return out;
 }
@@ -150,7 +144,7 @@ std::string MockedFunction(const Fn& f) {
   const std::string rec = f.name + "_Expectation";
   const std::string queue = "Mock." + f.name + "_Queue";
   std::vector<std::string> params;
-  for (const Arg& a : f.args) params.push_back(a.type + " " + a.name);
+  for (const Arg& a : f.args) params.push_back(a.decl);
   if (params.empty()) params.push_back("void");
   std::string out =
       WrapSignature((f.returns ? f.returnType : "void") + " " + f.name, params, " {");
@@ -168,7 +162,7 @@ std::string MockedFunction(const Fn& f) {
   out += "    if (Mock." + f.name + "_AnyNumber) return" +
          (f.returns ? " Mock." + f.name + "_AnyReturn" : "") + ";\n";
   out += "    UnityFail(" + Message(f, "called more times than expected.") + ", line);\n";
-  out += "    " + f.zeroReturn + "\n";
+  out += f.zeroReturn;
   out += "  }\n";
   out += "  int usedUp;\n";
   out += "  const int32_t order =\n";
@@ -182,28 +176,33 @@ std::string MockedFunction(const Fn& f) {
   out += "    UnityFail(" + Message(f, "called later than expected.") + ", line);\n  }\n";
   for (size_t i = 0; i < f.args.size(); ++i) {
     const Arg& a = f.args[i];
-    out += "  if ((record->Options.Unchecked & " + Bit(i) + ") == 0u) {\n";
-    if (!a.pointer) {
-      out += Indent(a.check, "  ");
+    std::string check;
+    if (a.pointee.empty()) {
+      check = a.check;
     } else {
       const std::string contents = "record->Contents" + Cap(a.name);
-      out += "    if (" + contents + ".Data != NULL) {\n";
-      out += "      CMock_ContentsCompare(&" + contents + ", " + a.name + ", " +
-             ElementSize(a) + ",\n";
-      out += "                            " +
-             Message(f, "called with unexpected contents", "for argument '" + a.name + "'.",
-                     "                            ") +
-             ", line);\n";
-      out += a.writable ? "    } else if (record->Output" + Cap(a.name) + ".Data == NULL) {\n"
-                        : "    } else {\n";
-      out += Indent(a.check, "    ");
-      out += "    }\n";
+      check += "  if (" + contents + ".Data != NULL) {\n";
+      check += "    CMock_ContentsCompare(&" + contents + ", " + a.param + ", " +
+               ElementSize(a) + ",\n";
+      check += "                          " +
+               Message(f, "called with unexpected contents", "for argument '" + a.name + "'.",
+                       "                          ") +
+               ", line);\n";
+      check += a.writable ? "  } else if (record->Output" + Cap(a.name) + ".Data == NULL) {\n"
+                          : "  } else {\n";
+      check += Indent(a.check, "  ");
+      check += "  }\n";
     }
-    out += "  }\n";
+    if (i < kUncheckedArgs) {
+      out += "  if ((record->Options.Unchecked & " + Bit(i) + ") == 0u) {\n";
+      out += Indent(check, "  ") + "  }\n";
+    } else {
+      out += check;
+    }
   }
   for (const Arg& a : f.args) {
     if (!a.writable) continue;
-    out += "  CMock_ContentsWrite(&record->Output" + Cap(a.name) + ", " + a.name + ", " +
+    out += "  CMock_ContentsWrite(&record->Output" + Cap(a.name) + ", " + a.param + ", " +
            ElementSize(a) + ",\n";
     out += "                     " +
            Message(f, "called with a null pointer", "for output argument '" + a.name + "'.",
@@ -219,7 +218,7 @@ std::string MockedFunction(const Fn& f) {
 std::string ExpectTail(const Fn& f) {
   std::string out = "  CMock_OptionsStart(&record->Options);\n";
   for (const Arg& a : f.args) {
-    if (!a.pointer) continue;
+    if (a.pointee.empty()) continue;
     out += "  record->Contents" + Cap(a.name) + ".Data = NULL;\n";
     if (a.writable) out += "  record->Output" + Cap(a.name) + ".Data = NULL;\n";
   }
@@ -248,10 +247,12 @@ std::string Functions(const Fn& f) {
 
   for (size_t i = 0; i < f.args.size(); ++i) {
     const Arg& a = f.args[i];
-    out += "\nvoid " + f.name + "_CMockUnchecked_" + a.name + "(UnityLine line) {\n";
-    out += "  " + rec + "* record = " + latest + "(line);\n";
-    out += "  if (record != NULL) record->Options.Unchecked |= " + Bit(i) + ";\n}\n";
-    if (!a.pointer) continue;
+    if (i < kUncheckedArgs) {
+      out += "\nvoid " + f.name + "_CMockUnchecked_" + a.name + "(UnityLine line) {\n";
+      out += "  " + rec + "* record = " + latest + "(line);\n";
+      out += "  if (record != NULL) record->Options.Unchecked |= " + Bit(i) + ";\n}\n";
+    }
+    if (a.pointee.empty()) continue;
     struct Kind {
       const char* option;
       const char* param;
@@ -263,8 +264,7 @@ std::string Functions(const Fn& f) {
     for (const Kind& k : kinds) {
       if (std::string(k.option) == "Output" && !a.writable) continue;
       out += "\n" + WrapSignature("void " + f.name + "_CMock" + k.option + "_" + a.name,
-                                  {"UnityLine line",
-                                   "const " + ElementType(a) + "* " + k.param,
+                                  {"UnityLine line", ConstPointer(a, k.param),
                                    "uint32_t count"},
                                   " {");
       out += "  " + rec + "* record = " + latest + "(line);\n";

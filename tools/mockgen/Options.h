@@ -10,12 +10,13 @@
 namespace options {
 
 struct Arg {
-  std::string name;
-  std::string type;     // as in the call's parameter list
-  std::string field;    // the record field of the expected value
-  bool pointer = false;
-  std::string pointee;  // element type of a pointer, const dropped; "void"
-  bool writable = false;  // a pointer to non-const: an output is possible
+  std::string name;     // as declared, for the reports and option names
+  std::string param;    // in generated code
+  std::string decl;     // the parameter's declaration, param included
+  // A pointer to data of a known size: its element type, const dropped,
+  // or "void"; empty for every other argument.
+  std::string pointee;
+  bool writable = false;  // the data is not const: an output is possible
   // The plain check of this argument as mockgen writes it, indented by two
   // and ending with a newline; run unless the argument is unchecked, and
   // for a pointer unless contents or an output are set.
@@ -26,13 +27,12 @@ struct Fn {
   std::string name;
   bool returns = false;
   std::string returnType;
-  std::string zeroReturn;  // what a failed call returns: "return ...;"
+  std::string returnStore;  // a type that holds the result
+  // What a call that failed returns: indented statements ending the
+  // function.
+  std::string zeroReturn;
   std::vector<Arg> args;
 };
-
-// Why the function cannot have options (an argument named like a local
-// of the generated code, too many arguments), or empty.
-std::string Refusal(const Fn& f);
 
 // Declarations appended to the header: callback types, options and modes.
 std::string Header(const std::vector<Fn>& functions);
@@ -49,7 +49,8 @@ std::string MockedFunction(const Fn& f);
 // Statements that end the function's expectation function.
 std::string ExpectTail(const Fn& f);
 
-// The option and mode functions of f.
+// The option and mode functions of f. Arguments from the 33rd on have no
+// unchecked option: the unchecked ones are bits of a 32-bit word.
 std::string Functions(const Fn& f);
 
 // Statements of the verify step for a non-empty queue, ahead of its

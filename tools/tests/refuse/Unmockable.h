@@ -7,27 +7,27 @@
 
 void Unmockable_fine(uint8_t level);
 
-#if defined(CASE_POINTER)
-void Unmockable_fill(uint8_t size, uint8_t** buffer);
-#elif defined(CASE_FLOAT)
-void Unmockable_scale(float factor);
-#elif defined(CASE_STRUCT)
-typedef struct { uint8_t x; } Unmockable_point;
-void Unmockable_move(Unmockable_point to);
-#elif defined(CASE_VARIADIC)
+#if defined(CASE_VARIADIC)
 void Unmockable_log(uint8_t level, ...);
-#elif defined(CASE_WIDE)
-void Unmockable_count(uint64_t ticks);
-#elif defined(CASE_RETURNS_POINTER)
-const char* Unmockable_name(void);
-#elif defined(CASE_RETURNS_FLOAT)
-double Unmockable_ratio(void);
+#elif defined(CASE_INCOMPLETE)
+struct Unmockable_handle;
+void Unmockable_take(struct Unmockable_handle handle);
+#elif defined(CASE_RETURNS_INCOMPLETE)
+struct Unmockable_handle;
+struct Unmockable_handle Unmockable_give(void);
+#elif defined(CASE_LONG_DOUBLE)
+void Unmockable_scale(long double factor);
+#elif defined(CASE_FLEXIBLE)
+typedef struct { uint8_t size; uint8_t bytes[]; } Unmockable_packet;
+void Unmockable_send(Unmockable_packet packet);
 #elif defined(CASE_UNNAMED)
 void Unmockable_set(uint8_t);
-#elif defined(CASE_RESERVED_NAME)
-void Unmockable_mark(uint16_t line);
 #elif defined(CASE_SAME_FIELD)
 void Unmockable_pair(uint8_t mode, uint8_t Mode);
+#elif defined(CASE_GENERATED_NAME)
+void Unmockable_fine_CMockExpect(uint8_t level);
+#elif defined(CASE_MODULE_NAME)
+void MockUnmockable_Verify(void);
 #endif
 
 #endif /* UNMOCKABLE_H */
