@@ -8,6 +8,10 @@
 static const char* const CMock_OutOfMemory =
     "CMock has run out of memory. Please allocate more.";
 
+static const void* CMock_ContentsData(const CMock_Contents* contents) {
+  return (const unsigned char*)contents + contents->Offset;
+}
+
 void CMock_OptionsStart(CMock_ExpectOptions* options) {
   options->Calls = 1u;
   options->Used = 0u;
@@ -59,23 +63,23 @@ void CMock_ContentsStore(CMock_Contents* contents, const void* source,
     return;
   }
   memcpy(copy, source, (size_t)bytes);
-  contents->Data = copy;
+  contents->Offset = (int32_t)((unsigned char*)copy - (unsigned char*)contents);
   contents->Count = count;
 }
 
 void CMock_ContentsCompare(const CMock_Contents* contents, const void* actual,
                            uint32_t size, const char* message, UnityLine line) {
-  if (contents->Data == NULL) return;
-  UnityAssertEqualMemory(contents->Data, actual, size, contents->Count, message,
+  if (contents->Count == 0u) return;
+  UnityAssertEqualMemory(CMock_ContentsData(contents), actual, size, contents->Count, message,
                          line);
 }
 
 void CMock_ContentsWrite(const CMock_Contents* contents, void* actual,
                          uint32_t size, const char* message, UnityLine line) {
-  if (contents->Data == NULL) return;
+  if (contents->Count == 0u) return;
   if (actual == NULL) {
     UnityFail(message, line);
     return;
   }
-  memcpy(actual, contents->Data, (size_t)size * contents->Count);
+  memcpy(actual, CMock_ContentsData(contents), (size_t)size * contents->Count);
 }

@@ -26,9 +26,12 @@ typedef struct {
   uint32_t Unchecked;
 } CMock_ExpectOptions;
 
-/* Count elements copied into the arena, or Data null while not set. */
+/* Count elements copied into the arena, Count 0 while not set. The copy
+   is found from the record itself: Offset is its distance in bytes from
+   this struct, which lies in the arena too. No pointer, so a record that
+   holds one needs only 4-byte alignment, as the arena gives. */
 typedef struct {
-  void* Data;
+  int32_t Offset;
   uint32_t Count;
 } CMock_Contents;
 

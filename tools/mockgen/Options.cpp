@@ -181,14 +181,14 @@ std::string MockedFunction(const Fn& f) {
       check = a.check;
     } else {
       const std::string contents = "record->Contents" + Cap(a.name);
-      check += "  if (" + contents + ".Data != NULL) {\n";
+      check += "  if (" + contents + ".Count != 0u) {\n";
       check += "    CMock_ContentsCompare(&" + contents + ", " + a.param + ", " +
                ElementSize(a) + ",\n";
       check += "                          " +
                Message(f, "called with unexpected contents", "for argument '" + a.name + "'.",
                        "                          ") +
                ", line);\n";
-      check += a.writable ? "  } else if (record->Output" + Cap(a.name) + ".Data == NULL) {\n"
+      check += a.writable ? "  } else if (record->Output" + Cap(a.name) + ".Count == 0u) {\n"
                           : "  } else {\n";
       check += Indent(a.check, "  ");
       check += "  }\n";
@@ -219,8 +219,8 @@ std::string ExpectTail(const Fn& f) {
   std::string out = "  CMock_OptionsStart(&record->Options);\n";
   for (const Arg& a : f.args) {
     if (a.pointee.empty()) continue;
-    out += "  record->Contents" + Cap(a.name) + ".Data = NULL;\n";
-    if (a.writable) out += "  record->Output" + Cap(a.name) + ".Data = NULL;\n";
+    out += "  record->Contents" + Cap(a.name) + ".Count = 0u;\n";
+    if (a.writable) out += "  record->Output" + Cap(a.name) + ".Count = 0u;\n";
   }
   return out + "  Mock." + f.name + "_Last = record;\n";
 }

@@ -982,12 +982,23 @@ std::string ExpectFunctions(const Function& f, bool withOptions) {
 
 // The expectation record of a function: where it was recorded, its number,
 // and a copy of every argument and of the result.
+// True when a value of the shape may need more than 4-byte alignment.
+bool WideAligned(const Shape& shape) {
+  return shape.kind != Kind::Integer && shape.kind != Kind::Float;
+}
+
 std::string Record(const Function& f, bool withOptions) {
-  std::string out = "typedef struct {\n  UnityLine SourceLine;\n  int32_t OrderNumber;\n";
+  // The arena gives 4-byte alignment: a record with a member that needs
+  // more is packed to 4, and the compiler reads such members as it may.
+  bool packed = f.returns && WideAligned(f.result);
+  for (const Argument& a : f.args) packed = packed || WideAligned(a.shape);
+  std::string out = packed ? "#pragma pack(push, 4)\n" : "";
+  out += "typedef struct {\n  UnityLine SourceLine;\n  int32_t OrderNumber;\n";
   for (const Argument& a : f.args) out += "  " + Declare(a.store, a.field) + ";\n";
   if (f.returns) out += "  " + Declare(f.returnStore, "ReturnValue") + ";\n";
   if (TakesOptions(f, withOptions)) out += options::RecordFields(ToOptions(f));
-  return out + "} " + f.name + "_Expectation;\n\n";
+  out += "} " + f.name + "_Expectation;\n";
+  return out + (packed ? "#pragma pack(pop)\n\n" : "\n");
 }
 
 std::string Source(const std::string& name, const std::string& headerFile, Language language,

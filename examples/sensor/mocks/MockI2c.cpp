@@ -7,6 +7,7 @@
 #include "cmock.h"
 #include "cmock_options.h"
 
+#pragma pack(push, 4)
 typedef struct {
   UnityLine SourceLine;
   int32_t OrderNumber;
@@ -17,7 +18,9 @@ typedef struct {
   CMock_ExpectOptions Options;
   CMock_Contents ContentsData;
 } I2c_write_Expectation;
+#pragma pack(pop)
 
+#pragma pack(push, 4)
 typedef struct {
   UnityLine SourceLine;
   int32_t OrderNumber;
@@ -29,7 +32,9 @@ typedef struct {
   CMock_Contents ContentsBuffer;
   CMock_Contents OutputBuffer;
 } I2c_read_Expectation;
+#pragma pack(pop)
 
+#pragma pack(push, 4)
 typedef struct {
   UnityLine SourceLine;
   int32_t OrderNumber;
@@ -38,6 +43,7 @@ typedef struct {
   CMock_Contents ContentsStatus;
   CMock_Contents OutputStatus;
 } I2c_status_Expectation;
+#pragma pack(pop)
 
 typedef struct {
   UnityLine SourceLine;
@@ -107,7 +113,7 @@ I2cResult I2c_write(uint8_t address, const uint8_t* data, uint16_t length) {
         line, UnityStyleHex8);
   }
   if ((record->Options.Unchecked & 2u) == 0u) {
-    if (record->ContentsData.Data != NULL) {
+    if (record->ContentsData.Count != 0u) {
       CMock_ContentsCompare(&record->ContentsData, data, sizeof(uint8_t),
                             "Function 'I2c_write' called with unexpected contents "
                             "for argument 'data'.", line);
@@ -155,7 +161,7 @@ void I2c_write_CMockExpectAndReturn(UnityLine line, uint8_t address,
   CMockExpectParameters_I2c_write(record, address, data, length);
   record->ReturnValue = toReturn;
   CMock_OptionsStart(&record->Options);
-  record->ContentsData.Data = NULL;
+  record->ContentsData.Count = 0u;
   Mock.I2c_write_Last = record;
 }
 
@@ -247,11 +253,11 @@ I2cResult I2c_read(uint8_t address, uint8_t* buffer, uint16_t length) {
         line, UnityStyleHex8);
   }
   if ((record->Options.Unchecked & 2u) == 0u) {
-    if (record->ContentsBuffer.Data != NULL) {
+    if (record->ContentsBuffer.Count != 0u) {
       CMock_ContentsCompare(&record->ContentsBuffer, buffer, sizeof(uint8_t),
                             "Function 'I2c_read' called with unexpected contents "
                             "for argument 'buffer'.", line);
-    } else if (record->OutputBuffer.Data == NULL) {
+    } else if (record->OutputBuffer.Count == 0u) {
       UnityAssertEqualPointer(
           (const void*)(uintptr_t)record->ExpectedBuffer, (const void*)(uintptr_t)buffer,
           "Function 'I2c_read' called with unexpected value for argument 'buffer'.",
@@ -297,8 +303,8 @@ void I2c_read_CMockExpectAndReturn(UnityLine line, uint8_t address,
   CMockExpectParameters_I2c_read(record, address, buffer, length);
   record->ReturnValue = toReturn;
   CMock_OptionsStart(&record->Options);
-  record->ContentsBuffer.Data = NULL;
-  record->OutputBuffer.Data = NULL;
+  record->ContentsBuffer.Count = 0u;
+  record->OutputBuffer.Count = 0u;
   Mock.I2c_read_Last = record;
 }
 
@@ -394,11 +400,11 @@ void I2c_status(I2cStatus* status) {
     UnityFail("Function 'I2c_status' called later than expected.", line);
   }
   if ((record->Options.Unchecked & 1u) == 0u) {
-    if (record->ContentsStatus.Data != NULL) {
+    if (record->ContentsStatus.Count != 0u) {
       CMock_ContentsCompare(&record->ContentsStatus, status, sizeof(I2cStatus),
                             "Function 'I2c_status' called with unexpected contents "
                             "for argument 'status'.", line);
-    } else if (record->OutputStatus.Data == NULL) {
+    } else if (record->OutputStatus.Count == 0u) {
       UnityAssertEqualPointer(
           (const void*)(uintptr_t)record->ExpectedStatus, (const void*)(uintptr_t)status,
           "Function 'I2c_status' called with unexpected value for argument 'status'.",
@@ -431,8 +437,8 @@ void I2c_status_CMockExpect(UnityLine line, I2cStatus* status) {
   record->OrderNumber = GlobalExpectCount;
   CMockExpectParameters_I2c_status(record, status);
   CMock_OptionsStart(&record->Options);
-  record->ContentsStatus.Data = NULL;
-  record->OutputStatus.Data = NULL;
+  record->ContentsStatus.Count = 0u;
+  record->OutputStatus.Count = 0u;
   Mock.I2c_status_Last = record;
 }
 
