@@ -70,7 +70,11 @@ void CMock_ContentsStore(CMock_Contents* contents, const void* source,
 void CMock_ContentsCompare(const CMock_Contents* contents, const void* actual,
                            uint32_t size, const char* message, UnityLine line) {
   if (contents->Count == 0u) return;
-  UnityAssertEqualMemory(CMock_ContentsData(contents), actual, size, contents->Count, message,
+  /* Equal contents pass with one comparison; the check walks the elements
+     only to report the first that differs. */
+  const void* data = CMock_ContentsData(contents);
+  if (actual != NULL && memcmp(data, actual, (size_t)size * contents->Count) == 0) return;
+  UnityAssertEqualMemory(data, actual, size, contents->Count, message,
                          line);
 }
 
