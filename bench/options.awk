@@ -11,6 +11,10 @@ function count(n) { return n == "" ? "—" : n >= 100 ? commas(n) : sprintf("%.1
 function ratio(a, b) { return a != "" && b > 0 ? sprintf("%.3g", a / b) : "—" }
 function per(key, N) { return (key in v) ? v[key] / N : "" }
 function verdict(ok) { return ok ? "met" : "missed" }
+function more(peer, name, hi, lo,   a, b) {
+  a = "options/" peer "/" name "/" hi; b = "options/" peer "/" name "/" lo
+  return (a in v) && (b in v) ? (v[a] - v[b]) / (hi - lo) : ""
+}
 
 { v[$1] = $2; w[$1] = $3 }
 
@@ -39,13 +43,21 @@ END {
       if (name in copied) {
         limit = 1.5 * plain + copied[name]
         target = "≤ 1.5 × plain + " copied[name] " = " count(limit) ": " verdict(o <= limit)
-      } else if (name == "any") {
-        target = "< 60: " verdict(o < 60)
-      } else if (name == "callback") {
-        target = "≤ 1.5 × plain = " count(1.5 * plain) ": " verdict(o <= 1.5 * plain)
       }
       printf "| %s, N = %d: %s | %s | %s | %s | %s | %s | %s |\n", label[name], N, unit[name],
              count(o), count(g), count(c), ratio(o, g), ratio(o, c), target
+    }
+    # A mode is set once and checked once: the cost of one more call is
+    # the difference between the largest and the smallest N, per call.
+    if (name == "any" || name == "callback") {
+      hi = size[n]; lo = size[1]
+      o = more("ours", name, hi, lo); g = more("gmock", name, hi, lo)
+      c = more("cmocka", name, hi, lo)
+      plain = per("options/ours/plain/" hi, hi)
+      target = name == "any" ? "< 60: " verdict(o < 60) \
+                             : "≤ 1.5 × plain at N = " hi ": " verdict(o <= 1.5 * plain)
+      printf "| %s: each call beyond the first (N = %d less N = %d) | %s | %s | %s | %s | %s | %s |\n",
+             label[name], hi, lo, count(o), count(g), count(c), ratio(o, g), ratio(o, c), target
     }
   }
   o = v["heap/options/ours"]; g = v["heap/options/gmock"]; c = v["heap/options/cmocka"]
