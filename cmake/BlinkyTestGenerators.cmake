@@ -13,12 +13,18 @@
 #     adds the flexible expectations (mockgen --options).
 #
 #   add_test_runner(<target> TEST_FILE <test file> [SOURCE_PATH <text>]
-#                   [MOCKS <Name>...])
-#     Adds <test stem>_Runner.cpp, which runnergen writes from the test file,
-#     to the executable <target>: every void test_...(void) in file order
-#     with its line. SOURCE_PATH, the first field of every result line, is
-#     the test file as given by default. MOCKS are the drivers whose mock
-#     modules the runner resets, verifies and releases, in that order.
+#                   [MOCKS <Name>...] [FALLBACK_RUNNER <file>] [ADD_TESTS])
+#     Adds <test stem>_Runner.cpp (_Runner.c for a C test file), which
+#     runnergen writes from the test file, to the executable <target>: a
+#     table of every void test_...(void) in file order with its line, run
+#     by the framework's UnityRunTable. SOURCE_PATH, the first field of
+#     every result line, is the test file as given by default. MOCKS are
+#     the drivers whose mock modules the runner resets, verifies and
+#     releases, in that order. FALLBACK_RUNNER is a checked-in runner built
+#     in its place where runnergen is not available (a cross build of this
+#     tree). ADD_TESTS registers one CTest test per test function (see
+#     _blinkytest_add_tests below), found in the test file at configure
+#     time, so a cross build registers them without running anything.
 #
 # Both read their input with the include directories and definitions of
 # the target they serve (its own and those it links), as the compiler will.
@@ -85,17 +91,59 @@ function(add_mock name)
 endfunction()
 
 function(add_test_runner target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "TEST_FILE;SOURCE_PATH" "MOCKS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "ADD_TESTS" "TEST_FILE;SOURCE_PATH;FALLBACK_RUNNER"
+                        "MOCKS")
   if(NOT arg_TEST_FILE OR arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR
-            "add_test_runner(<target> TEST_FILE <file> [SOURCE_PATH <text>] [MOCKS <Name>...])")
+            "add_test_runner(<target> TEST_FILE <file> [SOURCE_PATH <text>] "
+            "[MOCKS <Name>...] [FALLBACK_RUNNER <file>] [ADD_TESTS])")
   endif()
-  _blinkytest_need_tool(runnergen)
   if(NOT DEFINED arg_SOURCE_PATH)
     set(arg_SOURCE_PATH ${arg_TEST_FILE})
   endif()
   get_filename_component(test_file ${arg_TEST_FILE} ABSOLUTE)
+  # Said now rather than by a build that cannot find its input.
+  if(NOT TARGET ${target})
+    message(FATAL_ERROR "add_test_runner(${target}): no target ${target}; add the executable first")
+  endif()
+  if(NOT EXISTS ${test_file} OR IS_DIRECTORY ${test_file})
+    message(FATAL_ERROR "add_test_runner(${target}): test file ${arg_TEST_FILE} not found (${test_file})")
+  endif()
+  if(TARGET BlinkyTest::runnergen)
+    _blinkytest_generate_runner()
+  elseif(arg_FALLBACK_RUNNER)
+    target_sources(${target} PRIVATE ${arg_FALLBACK_RUNNER})
+  else()
+    _blinkytest_need_tool(runnergen)
+  endif()
+  if(arg_ADD_TESTS)
+    _blinkytest_scan_tests(${test_file} names)
+    if(NOT names)
+      message(FATAL_ERROR "add_test_runner(${target}): ${arg_TEST_FILE} defines no void test_...(void)")
+    endif()
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${test_file})
+    set_property(TARGET ${target} PROPERTY BLINKYTEST_TESTS ${names})
+    set_property(GLOBAL APPEND PROPERTY BLINKYTEST_RUNNERS ${target})
+    # Registered once every runner is known, so that a name two runners
+    # share can be told apart.
+    get_property(deferred GLOBAL PROPERTY BLINKYTEST_TESTS_DEFERRED)
+    if(NOT deferred)
+      set_property(GLOBAL PROPERTY BLINKYTEST_TESTS_DEFERRED ON)
+      cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _blinkytest_add_tests)
+    endif()
+  endif()
+endfunction()
+
+# Writes the runner with runnergen at build time and adds it to target; a
+# macro, so that it sees add_test_runner's arguments.
+macro(_blinkytest_generate_runner)
   get_filename_component(stem ${test_file} NAME_WE)
+  get_filename_component(extension ${test_file} LAST_EXT)
+  # A C test file gets a C runner.
+  set(runner_extension .cpp)
+  if(extension STREQUAL ".c")
+    set(runner_extension .c)
+  endif()
 
   # The runner parses the test file, which includes the generated mock
   # headers: those are written first.
@@ -107,7 +155,7 @@ function(add_test_runner target)
   endforeach()
 
   set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_runner)
-  set(runner ${out_dir}/${stem}_Runner.cpp)
+  set(runner ${out_dir}/${stem}_Runner${runner_extension})
   set(dirs "$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>")
   set(defs "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
   add_custom_command(
@@ -121,4 +169,50 @@ function(add_test_runner target)
     COMMAND_EXPAND_LISTS
     VERBATIM)
   target_sources(${target} PRIVATE ${runner})
+endmacro()
+
+# The names of the void test_...(void) functions that file defines, in
+# file order, read as text at configure time: nothing runs on the target
+# to find them. A definition begins its line.
+function(_blinkytest_scan_tests file result)
+  file(READ ${file} text)
+  set(space "[ \t\r\n]*")
+  string(REGEX MATCHALL
+         "(^|\n)[ \t]*void[ \t\r\n]+test_[A-Za-z0-9_]*${space}\\(${space}(void)?${space}\\)${space}{"
+         definitions "${text}")
+  set(names "")
+  foreach(definition IN LISTS definitions)
+    string(REGEX MATCH "test_[A-Za-z0-9_]*" name "${definition}")
+    list(APPEND names ${name})
+  endforeach()
+  set(${result} ${names} PARENT_SCOPE)
+endfunction()
+
+# One CTest test per test function of every runner added with ADD_TESTS:
+# the runner with --filter=<name>. A test is named after its function, or
+# <target>.<function> where two runners share the name. An IGNORE result
+# line makes CTest report it skipped; a FAIL ends with a nonzero status.
+function(_blinkytest_add_tests)
+  get_property(runners GLOBAL PROPERTY BLINKYTEST_RUNNERS)
+  set(all "")
+  foreach(runner IN LISTS runners)
+    get_property(names TARGET ${runner} PROPERTY BLINKYTEST_TESTS)
+    list(APPEND all ${names})
+  endforeach()
+  foreach(runner IN LISTS runners)
+    get_property(names TARGET ${runner} PROPERTY BLINKYTEST_TESTS)
+    foreach(name IN LISTS names)
+      set(test ${name})
+      set(same ${all})
+      list(FILTER same INCLUDE REGEX "^${name}$")
+      list(LENGTH same count)
+      if(count GREATER 1)
+        set(test ${runner}.${name})
+      endif()
+      add_test(NAME ${test} COMMAND ${runner} --filter=${name})
+      set_tests_properties(${test} PROPERTIES
+                           SKIP_REGULAR_EXPRESSION ":${name}:IGNORE"
+                           LABELS ${runner})
+    endforeach()
+  endforeach()
 endfunction()

@@ -93,7 +93,7 @@ if(MODE STREQUAL "installed")
   # The headers sit in the package's own folder, beside no program.
   file(GLOB_RECURSE headers RELATIVE ${prefix} ${prefix}/*.h)
   list(SORT headers)
-  if(NOT headers STREQUAL "include/BlinkyTest/cmock.h;include/BlinkyTest/cmock_options.h;include/BlinkyTest/unity.h")
+  if(NOT headers STREQUAL "include/BlinkyTest/cmock.h;include/BlinkyTest/cmock_options.h;include/BlinkyTest/unity.h;include/BlinkyTest/unity_checks.h;include/BlinkyTest/unity_run.h")
     message(FATAL_ERROR "installed headers: ${headers}")
   endif()
   file(GLOB_RECURSE programs ${prefix}/*_Runner*)

@@ -2,6 +2,7 @@
 
 #include <float.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <limits>
@@ -20,6 +21,8 @@ const char* const UnityStrPointless =
 const char* const UnityStrNullPointerForExpected =
     " Expected pointer to be NULL";
 const char* const UnityStrNullPointerForActual = " Actual pointer was NULL";
+const char* const UnityStrStopped =
+    "Stopped: a check failed or ignored where no test is running.\n";
 
 /* The single place where a character leaves the program. */
 static void UnityPutChar(char c) { (void)putchar((unsigned char)c); }
@@ -140,10 +143,33 @@ void UnityAddMsgIfSpecified(const char* msg) {
   UnityPrint(msg);
 }
 
-/* Marks the test and leaves it: the flag, the newline, the jump. */
+/* Ends a result line and hands it on at once, so that a crash later in the
+   run cannot lose it in the stream's buffer. */
+static void UnityEndLine(void) {
+  UnityPutChar('\n');
+  (void)fflush(stdout);
+}
+
+/* An abort point that was never saved, or that UnityEnd cleared, is all
+   zero bytes: no test is running that a jump could return to. */
+static int UnityAbortPointArmed(void) {
+  const unsigned char* p = (const unsigned char*)&Unity.AbortPoint;
+  for (size_t i = 0; i < sizeof Unity.AbortPoint; ++i) {
+    if (p[i] != 0) return 1;
+  }
+  return 0;
+}
+
+/* Marks the test and leaves it: the flag, the newline, the jump. Without
+   a running test there is nowhere to jump to: the program stops with a
+   failing status instead. */
 [[noreturn]] static void UnityAbort(uint16_t* flag) {
   *flag = 1;
-  UnityPutChar('\n');
+  UnityEndLine();
+  if (!UnityAbortPointArmed()) {
+    UnityPutText(UnityStrStopped);
+    exit(EXIT_FAILURE);
+  }
   longjmp(Unity.AbortPoint, 1);
 }
 
@@ -261,10 +287,12 @@ void UnityConcludeTest(void) {
   if (Unity.TestIgnored) {
     ++Unity.IgnoreCount;
   } else if (Unity.TestFailed) {
-    ++Unity.FailureCount;
+    /* Stops at the top: a run with failures must never read as passed. */
+    if (Unity.FailureCount != UINT16_MAX) ++Unity.FailureCount;
   } else {
     UnityTestResultsBegin(Unity.SourceFile, (UnityLine)Unity.TestLine);
-    UnityPutText("PASS\n");
+    UnityPutText("PASS");
+    UnityEndLine();
   }
   Unity.TestFailed = 0;
   Unity.TestIgnored = 0;
@@ -284,6 +312,8 @@ void UnityDefaultTestRun(void (*func)(void), const char* name, int32_t line) {
     if (Unity.TestIgnored == 0) tearDown();
   }
   UnityConcludeTest();
+  /* This frame ends here: a check after it must not jump into it. */
+  memset(&Unity.AbortPoint, 0, sizeof Unity.AbortPoint);
 }
 
 void UnityBegin(void) { Unity.TestCount = 0; }
@@ -296,7 +326,11 @@ int UnityEnd(void) {
   UnityPutText(" Failures ");
   UnityPrintNumber(Unity.IgnoreCount);
   UnityPutText(" Ignored\n");
-  UnityPutText(Unity.FailureCount == 0 ? "OK\n" : "FAIL\n");
+  UnityPutText(Unity.FailureCount == 0 ? "OK" : "FAIL");
+  UnityEndLine();
+  /* The run is over: a check from here to the next save of the abort point
+     stops the program rather than jump into a frame that is gone. */
+  memset(&Unity.AbortPoint, 0, sizeof Unity.AbortPoint);
   return Unity.FailureCount;
 }
 
@@ -362,38 +396,43 @@ static int UnityIsNaN(Real x) {
   return x != x;
 }
 
-/* The tolerance rule of the floating checks: a NaN delta never holds; NaN
-   matches only NaN; an infinite expected value matches only itself, under
-   any delta; otherwise the rounded distance must not exceed |delta|. */
+/* One pair of the floating checks: NaN matches only NaN; an infinite
+   expected value matches only itself, under any tolerance; otherwise the
+   rounded distance must not exceed |tolerance|. */
 template <typename Real>
-static int UnityRealsWithin(Real delta, Real expected, Real actual) {
-  if (UnityIsNaN(delta)) return 0;
+static int UnityRealsMatch(Real tolerance, Real expected, Real actual) {
   if (UnityIsNaN(expected) || UnityIsNaN(actual)) {
     return UnityIsNaN(expected) && UnityIsNaN(actual);
   }
   if (UnityAbs(expected) > std::numeric_limits<Real>::max()) {
     return expected == actual;
   }
-  return !(UnityAbs(UnityRound(actual - expected)) > UnityAbs(delta));
+  return !(UnityAbs(UnityRound(actual - expected)) > UnityAbs(tolerance));
+}
+
+/* The scalar checks' rule: a NaN delta never holds, else the pair's. */
+template <typename Real>
+static int UnityRealsWithin(Real delta, Real expected, Real actual) {
+  return !UnityIsNaN(delta) && UnityRealsMatch(delta, expected, actual);
+}
+
+/* The common end of a failing floating check: no values are printed. */
+[[noreturn]] static void UnityFailReals(const char* msg, UnityLine line) {
+  UnityTestResultsFailBegin(line);
+  UnityPrint(UnityStrDelta);
+  UnityFailAndAbort(msg);
 }
 
 void UnityAssertFloatsWithin(float delta, float expected, float actual,
                              const char* msg, UnityLine line) {
-  if (UnityGuard()) return;
-  const float difference = UnityAbs(UnityRound(actual - expected));
-  /* Ordered comparison: false when either side is NaN. */
-  if (!(difference > UnityAbs(delta))) return;
-  UnityTestResultsFailBegin(line);
-  UnityPrint(UnityStrDelta);
-  UnityFailAndAbort(msg);
+  if (UnityGuard() || UnityRealsWithin(delta, expected, actual)) return;
+  UnityFailReals(msg, line);
 }
 
 void UnityAssertDoublesWithin(double delta, double expected, double actual,
                               const char* msg, UnityLine line) {
   if (UnityGuard() || UnityRealsWithin(delta, expected, actual)) return;
-  UnityTestResultsFailBegin(line);
-  UnityPrint(UnityStrDelta);
-  UnityFailAndAbort(msg);
+  UnityFailReals(msg, line);
 }
 
 /* Two texts are equal when both are null, or both have the same bytes up
@@ -522,10 +561,15 @@ void UnityAssertEqualFloatArray(const float* expected, const float* actual,
   if (!UnityArraysToCompare(expected, actual, count == 0, msg, line)) return;
   /* The float nearest 0.00001, bit pattern 0x3727C5AC. */
   const float precision = 0.00001f;
-  for (uint32_t i = 0; i < count; ++i) {
-    const float difference = UnityAbs(UnityRound(expected[i] - actual[i]));
-    const float tolerance = UnityAbs(UnityRound(expected[i] * precision));
-    if (!(difference > tolerance)) continue;
+  const unsigned char* e = (const unsigned char*)expected;
+  const unsigned char* a = (const unsigned char*)actual;
+  for (uint32_t i = 0; i < count; ++i, e += sizeof(float), a += sizeof(float)) {
+    /* Copied out: the arrays may be unaligned. */
+    float expectedElement, actualElement;
+    memcpy(&expectedElement, e, sizeof expectedElement);
+    memcpy(&actualElement, a, sizeof actualElement);
+    const float tolerance = UnityRound(expectedElement * precision);
+    if (UnityRealsMatch(tolerance, expectedElement, actualElement)) continue;
     UnityTestResultsFailBegin(line);
     UnityPrintElement(i);
     UnityPrint(UnityStrDelta);

@@ -1,8 +1,12 @@
 /* The test framework: run state, output, result lines, checks and the
    protected running of a test. No heap, no buffer: every character goes
-   straight to standard output. A failing check leaves the test through a
-   longjmp to Unity.AbortPoint, so code between the save and the check must
-   hold nothing that needs releasing. */
+   straight to standard output, and the stream is flushed at the end of
+   every result line, so a crash loses none. A failing check leaves the
+   test through a longjmp to Unity.AbortPoint, so code between the save and
+   the check must hold nothing that needs releasing. A failing check while
+   the abort point is all zero bytes (never saved, or cleared by
+   UnityDefaultTestRun or UnityEnd) prints its line and UnityStrStopped and
+   ends the program with EXIT_FAILURE. */
 #ifndef UNITY_H
 #define UNITY_H
 
@@ -65,6 +69,9 @@ extern const char* const UnityStrDelta;                  /* " Values Not Within 
 extern const char* const UnityStrPointless;              /* " You Asked Me To Compare Nothing, Which Was Pointless." */
 extern const char* const UnityStrNullPointerForExpected; /* " Expected pointer to be NULL" */
 extern const char* const UnityStrNullPointerForActual;   /* " Actual pointer was NULL" */
+/* The line, ending in a newline, that stops a program whose check failed
+   where no test is running. */
+extern const char* const UnityStrStopped;
 
 /* ---- Output primitives: one putchar per character, results ignored. ---- */
 
@@ -136,19 +143,20 @@ void UnityFail(const char* msg, UnityLine line);
    guarded. */
 void UnityIgnore(const char* msg, UnityLine line);
 
-/* Counts an ignored or failed test, or prints the PASS line; then clears
-   both flags. */
+/* Counts an ignored or failed test (the failure count stops at 65535),
+   or prints the PASS line; then clears both flags. */
 void UnityConcludeTest(void);
 
 /* Runs one test: name and line stored, count taken, setUp and func under
    one protection point, tearDown (unless ignored) under a second, then
-   UnityConcludeTest. */
+   UnityConcludeTest; the abort point is cleared on return. */
 void UnityDefaultTestRun(void (*func)(void), const char* name, int32_t line);
 
 /* Restarts the test count; nothing else. */
 void UnityBegin(void);
 
-/* Prints the three-line summary and returns the failure count. */
+/* Prints the three-line summary, clears the abort point and returns the
+   failure count. */
 int UnityEnd(void);
 
 /* Fixtures that the program linking the framework defines. */
@@ -169,8 +177,10 @@ void UnityAssertNumbersWithin(int32_t delta, int32_t expected, int32_t actual,
                               const char* msg, UnityLine line,
                               UnityNumberStyle style);
 
-/* Fails when |actual - expected| > |delta| in single precision; a NaN on
-   either side never fails. Prints no values. */
+/* Single precision: a NaN delta fails, exactly one NaN of expected and
+   actual fails, two NaNs pass, an infinite expected value passes only
+   against the same infinity; otherwise fails when |actual - expected| >
+   |delta|. Prints no values. */
 void UnityAssertFloatsWithin(float delta, float expected, float actual,
                              const char* msg, UnityLine line);
 
@@ -207,8 +217,9 @@ void UnityAssertEqualIntArray(const void* expected, const void* actual,
                               UnityNumberStyle style);
 
 /* Each pair within 0.00001 of the expected element, relatively, so an
-   expected 0 accepts only a zero; a NaN never fails. Prints the element
-   number and no values. */
+   expected 0 accepts only a zero; two NaNs match, one NaN differs, an
+   infinite expected element matches only the same infinity. The arrays
+   may be unaligned. Prints the element number and no values. */
 void UnityAssertEqualFloatArray(const float* expected, const float* actual,
                                 uint32_t count, const char* msg,
                                 UnityLine line);

@@ -22,7 +22,7 @@
 
 namespace {
 
-const uint32_t kCapacity = 32768;  // the arena's fixed capacity
+const uint32_t kCapacity = BLINKYTEST_ARENA_BYTES;  // as the arena was built
 const uint32_t kLink = 4;          // link word ahead of every payload
 
 struct Model {

@@ -1,10 +1,13 @@
 // The mock modules against an independent model of the verdict: an
-// arbitrary interleaving of the five expectation functions and the five
-// mocked calls (any ms, any lines, bulk recording up to exhaustion, a set
+// arbitrary interleaving of the seven expectation functions and the seven
+// mocked calls (the Led and Timer mocks, and the generated mock of Wide.h
+// with a 64-bit number, a text, a struct, a pointer, a float and a 64-bit
+// result; any values, any lines, bulk recording up to exhaustion, a set
 // GlobalOrderError), then the verify steps, all in one protected region as
 // the runner has it; then the destroy steps and the conclusion of the test.
 // Properties: the output equals the model's byte for byte (the one FAIL
-// line, or the PASS line), and after destroy the mocks are clean: empty
+// line, or the PASS line), every Wide_get call that got through returned
+// its recorded result, and after destroy the mocks are clean: empty
 // arena, numbering at 0, no order error, every queue empty.
 //
 // The sensor example's I2c mock, generated with the options, joins them:
@@ -14,17 +17,22 @@
 // predicts each read's result and the bytes left in the buffer.
 //
 // Input: the test's line (4 bytes), then operations: a byte (kind and
-// operation), and per operation its line, ms or count. Operation bytes:
-// 0x00-0x5F expect, 0x60-0x9F call, 0xA0-0xCF an I2c operation (low
-// nibble), 0xD0-0xDF bulk expect, 0xE0-0xEF reserve arena bytes, 0xF0 set
-// GlobalOrderError, 0xF1-0xFF reserve nearly all of the arena; otherwise
-// the low nibble modulo 5 picks the function.
+// operation), and per operation its line, arguments or count. Operation
+// bytes: 0x00-0x5F expect, 0x60-0xCF call, 0xD0-0xDF bulk expect,
+// 0xE0-0xEF reserve arena bytes, 0xF0 set GlobalOrderError, 0xF1-0xF7
+// reserve nearly all of the arena, 0xF8-0xFF an I2c operation (the low
+// nibble of the next byte); the low nibble modulo 7 picks the
+// function. Arguments: ms a word; Wide_put a value (8 bytes), a text (a
+// byte picks one of kTexts) and the pair (a byte, 4 bytes); Wide_get a
+// handle (a word), a gain (a byte picks one of kGains) and, to expect, a
+// result (8 bytes).
 #include <stddef.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
+#include <cmath>
 #include <deque>
 #include <string>
 #include <vector>
@@ -33,22 +41,49 @@
 #include "MockI2c.h"
 #include "MockLed.h"
 #include "MockTimer.h"
+#include "MockWide.h"
 #include "cmock.h"
+#include "cmock_options.h"
 #include "unity.h"
 
 namespace {
 
 const char* const kFile = "test/TestFuzz.c";
 const char* const kName = "test_Mocks";
-const uint32_t kCapacity = 32768;  // the arena's fixed capacity
+const uint32_t kCapacity = BLINKYTEST_ARENA_BYTES;  // as the arena was built
 
-enum Kind { LedInit, LedOn, LedOff, TimerInit, TimerWait, KindCount };
-const char* const kFunction[KindCount] = {"Led_init", "Led_on", "Led_off",
-                                          "Timer_init", "Timer_wait"};
+enum Kind { LedInit, LedOn, LedOff, TimerInit, TimerWait, WidePut, WideGet, KindCount };
+const char* const kFunction[KindCount] = {"Led_init", "Led_on", "Led_off", "Timer_init",
+                                          "Timer_wait", "Wide_put", "Wide_get"};
+
+// The records of the generated mock as mockgen lays them out: the line,
+// the order number, every argument, the result.
+struct WidePutRecord {
+  UnityLine line;
+  int32_t order;
+  uint64_t value;
+  const char* name;
+  WidePair pair;
+};
+struct WideGetRecord {
+  UnityLine line;
+  int32_t order;
+  const void* handle;
+  float gain;
+  int64_t result;
+};
 // Arena bytes per record: the link word and the record, rounded to 4.
 // The records are {UnityLine, int32_t} and {UnityLine, int32_t, uint16_t}:
-// 8 and 12 bytes with this ABI's alignment.
-const uint32_t kNeed[KindCount] = {12, 12, 12, 12, 16};
+// 8 and 12 bytes with this ABI's alignment. A record that holds 8-byte
+// values asks for 4 bytes more, to start on an 8-byte boundary.
+constexpr uint32_t Need(size_t request) { return (uint32_t)(request + 4 + 3) / 4 * 4; }
+const uint32_t kNeed[KindCount] = {12, 12, 12, 12, 16, Need(sizeof(WidePutRecord) + 4),
+                                   Need(sizeof(WideGetRecord) + 4)};
+
+// The texts and gains an input picks from: null and the empty text, texts
+// that differ in length or in one byte; NaN, both zeros, an infinity.
+const char* const kTexts[] = {nullptr, "", "a", "ab", "b"};
+const float kGains[] = {NAN, 0.0f, -0.0f, INFINITY, 1.5f, 1.5000001f};
 
 // The I2c operations, by the low nibble of 0xA0-0xCF.
 enum I2cOp {
@@ -56,10 +91,25 @@ enum I2cOp {
   ReadUnchecked, DelayUnchecked, ReadContents, ReadOutput, ReadAnyNumber,
   DelayAnyNumber, ReadCallback, DelayCallback, ReadStrict, DelayStrict
 };
-// Arena bytes per I2c record with this ABI (link word included): the
-// read's record holds its arguments, result, options and two contents.
-const uint32_t kReadNeed = 60;
-const uint32_t kDelayNeed = 28;
+// The I2c records as mockgen lays them out, options included; the read's
+// holds a pointer, so it asks for 4 bytes more to start on an 8-byte
+// boundary.
+struct I2cReadRecord {
+  UnityLine line;
+  int32_t order;
+  uint8_t address;
+  uint8_t* buffer;
+  uint16_t length;
+  I2cResult result;
+  CMock_ExpectOptions options;
+  CMock_Contents contents, output;
+};
+struct I2cDelayRecord {
+  UnityLine line;
+  int32_t order;
+  uint16_t ms;
+  CMock_ExpectOptions options;
+};
 const size_t kBufferBytes = 256;
 
 // One operation of the test body.
@@ -67,7 +117,11 @@ struct Op {
   enum { Expect, Call, Bulk, Reserve, OrderError, I2c } what;
   Kind kind;
   uint16_t line;
-  uint16_t ms;
+  uint16_t ms;       // Timer_wait; Wide_get: the handle
+  uint64_t value;    // Wide_put: the value; Wide_get: the result
+  uint8_t text;      // Wide_put: index into kTexts
+  WidePair pair;     // Wide_put
+  uint8_t gain;      // Wide_get: index into kGains
   uint16_t count;  // Bulk: expectations with the same line and ms, the
                    // kinds in turn from kind on; Reserve: arena bytes taken
                    // by a block of the test's own, which brings exhaustion
@@ -165,23 +219,36 @@ void I2cStep(const Op& op) {
   }
 }
 
-void Expect(Kind kind, uint16_t line, uint16_t ms) {
+// What the Wide_get calls that got through returned, in order.
+int64_t s_returned[kMaxOps];
+int s_returnedCount;
+
+const void* Handle(uint16_t word) { return (const void*)(uintptr_t)word; }
+
+void Expect(const Op& op, Kind kind) {
   switch (kind) {
-    case LedInit: Led_init_CMockExpect(line); break;
-    case LedOn: Led_on_CMockExpect(line); break;
-    case LedOff: Led_off_CMockExpect(line); break;
-    case TimerInit: Timer_init_CMockExpect(line); break;
-    default: Timer_wait_CMockExpect(line, ms); break;
+    case LedInit: Led_init_CMockExpect(op.line); break;
+    case LedOn: Led_on_CMockExpect(op.line); break;
+    case LedOff: Led_off_CMockExpect(op.line); break;
+    case TimerInit: Timer_init_CMockExpect(op.line); break;
+    case TimerWait: Timer_wait_CMockExpect(op.line, op.ms); break;
+    case WidePut: Wide_put_CMockExpect(op.line, op.value, kTexts[op.text], op.pair); break;
+    default:
+      Wide_get_CMockExpectAndReturn(op.line, Handle(op.ms), kGains[op.gain],
+                                    (int64_t)op.value);
+      break;
   }
 }
 
-void Call(Kind kind, uint16_t ms) {
-  switch (kind) {
+void Call(const Op& op) {
+  switch (op.kind) {
     case LedInit: Led_init(); break;
     case LedOn: Led_on(); break;
     case LedOff: Led_off(); break;
     case TimerInit: Timer_init(); break;
-    default: Timer_wait(ms); break;
+    case TimerWait: Timer_wait(op.ms); break;
+    case WidePut: Wide_put(op.value, kTexts[op.text], op.pair); break;
+    default: s_returned[s_returnedCount++] = Wide_get(Handle(op.ms), kGains[op.gain]); break;
   }
 }
 
@@ -192,16 +259,16 @@ void TestBody(void) {
   GlobalOrderError = nullptr;
   MockLed_Init();
   MockTimer_Init();
+  MockWide_Init();
   MockI2c_Init();
+  s_returnedCount = 0;
   for (int i = 0; i < s_opCount; ++i) {
     const Op& op = s_ops[i];
     switch (op.what) {
-      case Op::Expect: Expect(op.kind, op.line, op.ms); break;
-      case Op::Call: Call(op.kind, op.ms); break;
+      case Op::Expect: Expect(op, op.kind); break;
+      case Op::Call: Call(op); break;
       case Op::Bulk:
-        for (uint32_t n = 0; n < op.count; ++n) {
-          Expect((Kind)((op.kind + n) % KindCount), op.line, op.ms);
-        }
+        for (uint32_t n = 0; n < op.count; ++n) Expect(op, (Kind)((op.kind + n) % KindCount));
         break;
       case Op::Reserve:
         (void)CMock_Guts_MemNew(op.count);
@@ -216,14 +283,16 @@ void TestBody(void) {
   }
   MockLed_Verify();
   MockTimer_Verify();
+  MockWide_Verify();
   MockI2c_Verify();
 }
 
-Kind s_callKind;
-void CallOnly(void) { Call(s_callKind, 0); }
+Op s_callOnly;
+void CallOnly(void) { Call(s_callOnly); }
 void VerifyOnly(void) {
   MockLed_Verify();
   MockTimer_Verify();
+  MockWide_Verify();
   MockI2c_Verify();
 }
 
@@ -232,7 +301,7 @@ void VerifyOnly(void) {
 struct Pending {
   uint16_t line;
   int32_t order;
-  uint16_t ms;
+  Op args;  // the arguments recorded
 };
 
 std::string FailLine(uint16_t line, const std::string& detail) {
@@ -244,21 +313,69 @@ std::string Message(Kind kind, const char* what) {
   return std::string(": Function '") + kFunction[kind] + "' called " + what + " than expected.";
 }
 
-std::string Hex16(uint16_t v) {
+// "0x" and digits upper-case hex digits of v.
+std::string Hex(uint64_t v, int digits) {
   static const char kDigits[] = "0123456789ABCDEF";
   std::string s = "0x";
-  for (int shift = 12; shift >= 0; shift -= 4) s += kDigits[(v >> shift) & 0xF];
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) s += kDigits[(v >> shift) & 0xF];
   return s;
 }
 
-std::string Hex8(uint8_t v) { return Hex16(v).erase(2, 2); }
-
-std::string Pointer(const void* p) {
-  char text[40];
-  snprintf(text, sizeof text, "0x%0*llX", (int)(2 * sizeof p),
-           (unsigned long long)(uintptr_t)p);
-  return text;
+std::string Quoted(const char* text) {
+  return text == nullptr ? "NULL" : "'" + std::string(text) + "'";
 }
+
+// The report of one argument that differs from its recorded value, or
+// empty when every argument matches: the arguments in order, the values
+// as the framework prints them.
+std::string ArgumentReport(Kind kind, const Op& expected, const Op& actual) {
+  auto report = [&](const std::string& values, const char* name) {
+    return ":" + values + ". Function '" + kFunction[kind] +
+           "' called with unexpected value for argument '" + name + "'.";
+  };
+  auto numbers = [](uint64_t e, uint64_t a, int digits) {
+    return " Expected " + Hex(e, digits) + " Was " + Hex(a, digits);
+  };
+  if (kind == TimerWait && expected.ms != actual.ms) {
+    return report(numbers(expected.ms, actual.ms, 4), "ms");
+  }
+  if (kind == WidePut) {
+    if (expected.value != actual.value) {
+      return report(numbers(expected.value, actual.value, 16), "value");
+    }
+    const char* e = kTexts[expected.text];
+    const char* a = kTexts[actual.text];
+    if ((e == nullptr) != (a == nullptr) || (e != nullptr && strcmp(e, a) != 0)) {
+      return report(" Expected " + Quoted(e) + " Was " + Quoted(a), "name");
+    }
+    if (expected.pair.tag != actual.pair.tag) {
+      return report(numbers(expected.pair.tag, actual.pair.tag, 2), "pair.tag");
+    }
+    if (expected.pair.level != actual.pair.level) {
+      return report(numbers((uint32_t)expected.pair.level, (uint32_t)actual.pair.level, 8),
+                    "pair.level");
+    }
+  }
+  if (kind == WideGet) {
+    if (expected.ms != actual.ms) {
+      return report(numbers(expected.ms, actual.ms, 2 * (int)sizeof(void*)), "handle");
+    }
+    // Equal values match, both zeros alike; NaN matches only NaN.
+    const float e = kGains[expected.gain];
+    const float a = kGains[actual.gain];
+    if (std::isnan(e) ? !std::isnan(a) : !(e == a)) {
+      return report(" Values Not Within Delta ", "gain");
+    }
+  }
+  return "";
+}
+
+// What the Wide_get calls that got through return, by the model.
+std::vector<int64_t> s_modelReturned;
+
+// The verdict the runner prints for this body: the one FAIL line, or the
+// PASS line.
+std::string Pointer(const void* p) { return Hex((uintptr_t)p, (int)(2 * sizeof p)); }
 
 // An I2c expectation as the model keeps it.
 struct I2cRecord {
@@ -281,17 +398,18 @@ std::string I2cMessage(int f, const std::string& what) {
 // PASS line; seen gets what the body notes of the I2c calls, and
 // delayCallbacks the callbacks of I2c_delay.
 std::string ModelVerdict(uint16_t testLine, std::string* seen, uint32_t* delayCallbacks) {
+  s_modelReturned.clear();
   std::deque<Pending> queue[KindCount];
   int32_t expectCount = 0, verifyOrder = 0;
   uint32_t fill = 0;
   bool orderError = false;
-  auto record = [&](Kind kind, uint16_t line, uint16_t ms, std::string* fail) {
+  auto record = [&](Kind kind, const Op& op, std::string* fail) {
     if (kCapacity - fill < kNeed[kind]) {
-      *fail = FailLine(line, ": CMock has run out of memory. Please allocate more.");
+      *fail = FailLine(op.line, ": CMock has run out of memory. Please allocate more.");
       return false;
     }
     fill += kNeed[kind];
-    queue[kind].push_back(Pending{line, ++expectCount, ms});
+    queue[kind].push_back(Pending{op.line, ++expectCount, op});
     return true;
   };
   std::vector<I2cRecord> records[2];
@@ -333,7 +451,7 @@ std::string ModelVerdict(uint16_t testLine, std::string* seen, uint32_t* delayCa
     switch (op.i2c) {
       case ReadExpect:
       case DelayExpect: {
-        const uint32_t need = f == Read ? kReadNeed : kDelayNeed;
+        const uint32_t need = f == Read ? Need(sizeof(I2cReadRecord) + 4) : Need(sizeof(I2cDelayRecord));
         if (kCapacity - fill < need) {
           *fail = FailLine(op.line, ": CMock has run out of memory. Please allocate more.");
           return false;
@@ -398,7 +516,7 @@ std::string ModelVerdict(uint16_t testLine, std::string* seen, uint32_t* delayCa
         const std::string value = " called with unexpected value for argument '";
         if (f == Delay) {
           if ((r.unchecked & 1u) == 0 && r.ms != op.ms) {
-            *fail = FailLine(r.line, ": Expected " + Hex16(r.ms) + " Was " + Hex16(op.ms) +
+            *fail = FailLine(r.line, ": Expected " + Hex(r.ms, 4) + " Was " + Hex(op.ms, 4) +
                                          ". Function 'I2c_delay'" + value + "ms'.");
             return false;
           }
@@ -406,8 +524,8 @@ std::string ModelVerdict(uint16_t testLine, std::string* seen, uint32_t* delayCa
           return true;
         }
         if ((r.unchecked & 1u) == 0 && r.address != op.address) {
-          *fail = FailLine(r.line, ": Expected " + Hex8(r.address) + " Was " +
-                                       Hex8(op.address) + ". Function 'I2c_read'" + value +
+          *fail = FailLine(r.line, ": Expected " + Hex(r.address, 2) + " Was " +
+                                       Hex(op.address, 2) + ". Function 'I2c_read'" + value +
                                        "address'.");
           return false;
         }
@@ -435,8 +553,8 @@ std::string ModelVerdict(uint16_t testLine, std::string* seen, uint32_t* delayCa
           }
         }
         if ((r.unchecked & 4u) == 0 && r.length != op.length) {
-          *fail = FailLine(r.line, ": Expected " + Hex16(r.length) + " Was " +
-                                       Hex16(op.length) + ". Function 'I2c_read'" + value +
+          *fail = FailLine(r.line, ": Expected " + Hex(r.length, 4) + " Was " +
+                                       Hex(op.length, 4) + ". Function 'I2c_read'" + value +
                                        "length'.");
           return false;
         }
@@ -498,11 +616,11 @@ std::string ModelVerdict(uint16_t testLine, std::string* seen, uint32_t* delayCa
         if (!i2c(op, &fail)) return fail;
         break;
       case Op::Expect:
-        if (!record(op.kind, op.line, op.ms, &fail)) return fail;
+        if (!record(op.kind, op, &fail)) return fail;
         break;
       case Op::Bulk:
         for (uint32_t n = 0; n < op.count; ++n) {
-          if (!record((Kind)((op.kind + n) % KindCount), op.line, op.ms, &fail)) return fail;
+          if (!record((Kind)((op.kind + n) % KindCount), op, &fail)) return fail;
         }
         break;
       case Op::Reserve: {
@@ -520,11 +638,9 @@ std::string ModelVerdict(uint16_t testLine, std::string* seen, uint32_t* delayCa
         ++verifyOrder;
         if (p.order > verifyOrder) return FailLine(p.line, Message(op.kind, "earlier"));
         if (p.order < verifyOrder) return FailLine(p.line, Message(op.kind, "later"));
-        if (op.kind == TimerWait && p.ms != op.ms) {
-          return FailLine(p.line, ": Expected " + Hex16(p.ms) + " Was " + Hex16(op.ms) +
-                                      ". Function 'Timer_wait' called with unexpected "
-                                      "value for argument 'ms'.");
-        }
+        const std::string report = ArgumentReport(op.kind, p.args, op);
+        if (!report.empty()) return FailLine(p.line, report);
+        if (op.kind == WideGet) s_modelReturned.push_back((int64_t)p.args.value);
         break;
       }
     }
@@ -533,7 +649,7 @@ std::string ModelVerdict(uint16_t testLine, std::string* seen, uint32_t* delayCa
     if (!queue[kind].empty()) return FailLine(testLine, Message((Kind)kind, "less times"));
   }
   if (orderError) return FailLine(testLine, ": Internal CMock error.");
-  for (int kind = TimerInit; kind <= TimerWait; ++kind) {
+  for (int kind = TimerInit; kind <= WideGet; ++kind) {
     if (!queue[kind].empty()) return FailLine(testLine, Message((Kind)kind, "less times"));
   }
   for (int f = Read; f <= Delay; ++f) {
@@ -547,6 +663,30 @@ std::string ModelVerdict(uint16_t testLine, std::string* seen, uint32_t* delayCa
     return FailLine(testLine, I2cMessage(f, "called less times than expected."));
   }
   return std::string(kFile) + ":" + std::to_string(testLine) + ":" + kName + ":PASS\n";
+}
+
+uint64_t FuzzLongLong(FuzzInput* in) {
+  const uint64_t low = FuzzLong(in);
+  return low | (uint64_t)FuzzLong(in) << 32;
+}
+
+// The arguments of the operation's function, and for Wide_get its result.
+void ParseArguments(FuzzInput* in, Op* op) {
+  switch (op->kind) {
+    case TimerWait: op->ms = FuzzWord(in); break;
+    case WidePut:
+      op->value = FuzzLongLong(in);
+      op->text = (uint8_t)(FuzzByte(in) % (sizeof kTexts / sizeof kTexts[0]));
+      op->pair.tag = FuzzByte(in);
+      op->pair.level = (int32_t)FuzzLong(in);
+      break;
+    case WideGet:
+      op->ms = FuzzWord(in);
+      op->gain = (uint8_t)(FuzzByte(in) % (sizeof kGains / sizeof kGains[0]));
+      op->value = FuzzLongLong(in);
+      break;
+    default: break;
+  }
 }
 
 // count bytes of the input into s_bytes, at op's bytesAt.
@@ -611,29 +751,30 @@ void Parse(FuzzInput* in) {
       case 0: case 1: case 2: case 3: case 4: case 5:
         op.what = Op::Expect;
         op.line = FuzzWord(in);
-        if (op.kind == TimerWait) op.ms = FuzzWord(in);
+        ParseArguments(in, &op);
         break;
-      case 6: case 7: case 8: case 9:
+      case 6: case 7: case 8: case 9: case 10: case 11: case 12:
         op.what = Op::Call;
-        if (op.kind == TimerWait) op.ms = FuzzWord(in);
-        break;
-      case 10: case 11: case 12:
-        op.what = Op::I2c;
-        ParseI2c((I2cOp)(b & 0x0F), in, &op);
+        ParseArguments(in, &op);
         break;
       case 13:
         op.what = Op::Bulk;
         op.line = FuzzWord(in);
         op.count = FuzzByte(in);
-        if (op.kind == TimerWait) op.ms = FuzzWord(in);
+        ParseArguments(in, &op);
         break;
       case 14:
         op.what = Op::Reserve;
         op.count = FuzzWord(in);
         break;
       default:
+        if ((b & 0x0F) >= 8) {
+          op.what = Op::I2c;
+          ParseI2c((I2cOp)(FuzzByte(in) & 0x0F), in, &op);
+          break;
+        }
         op.what = (b & 0x0F) == 0 ? Op::OrderError : Op::Reserve;
-        if (op.what == Op::Reserve) op.count = (uint16_t)(32768 - 4 * (b & 0x0F) - 4 * FuzzByte(in));
+        if (op.what == Op::Reserve) op.count = (uint16_t)(kCapacity - 4 * (b & 0x0F) - 4 * FuzzByte(in));
         break;
     }
     s_ops[s_opCount++] = op;
@@ -672,6 +813,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzProtect(TestBody);
   MockLed_Destroy();
   MockTimer_Destroy();
+  MockWide_Destroy();
   MockI2c_Destroy();
   UnityConcludeTest();
   const std::string out = FuzzCaptureEnd();
@@ -681,6 +823,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (s_delayCallbacks != modelDelayCallbacks) {
     FuzzPropertyFailed("I2c_delay callbacks", std::to_string(modelDelayCallbacks),
                        std::to_string(s_delayCallbacks));
+  }
+  const std::vector<int64_t> returned(s_returned, s_returned + s_returnedCount);
+  if (returned != s_modelReturned) {
+    FuzzPropertyFailed("Wide_get results", std::to_string(s_modelReturned.size()) + " results",
+                       std::to_string(returned.size()) + " results, or another value");
   }
   if (getenv("FUZZ_SHOW") != nullptr) fputs(out.c_str(), stderr);  // replaying by hand
   ExpectClean("destroy");
@@ -697,7 +844,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzPropertyFailed("verify after destroy", "", verifyOut);
   }
   for (int kind = LedInit; kind < KindCount; ++kind) {
-    s_callKind = (Kind)kind;
+    s_callOnly = Op{};
+    s_callOnly.kind = (Kind)kind;
     Unity.TestFailed = 0;
     FuzzCaptureBegin();
     FuzzProtect(CallOnly);

@@ -7,8 +7,17 @@ int32_t GlobalExpectCount;
 int32_t GlobalVerifyOrder;
 void* GlobalOrderError;
 
-/* The capacity, fixed at build time; every request is measured against it. */
-static const uint32_t CMock_Guts_BufferSize = 32768u;
+/* The capacity in bytes, fixed at build time (the build sets it with
+   -DBLINKYTEST_ARENA_BYTES=<n>); every request is measured against it. */
+#ifndef BLINKYTEST_ARENA_BYTES
+#define BLINKYTEST_ARENA_BYTES 32768u
+#endif
+static const uint32_t CMock_Guts_BufferSize = BLINKYTEST_ARENA_BYTES;
+/* Every block is a multiple of 4 bytes and the smallest takes 8; offsets
+   and links are 32-bit words. */
+static_assert(BLINKYTEST_ARENA_BYTES % 4u == 0u && BLINKYTEST_ARENA_BYTES >= 8u &&
+                  BLINKYTEST_ARENA_BYTES <= 0x7FFFFFFCu,
+              "the arena capacity must be a multiple of 4 from 8 to 0x7FFFFFFC");
 /* 4-aligned so that every link word and payload is. */
 alignas(4) static unsigned char CMock_Guts_Buffer[CMock_Guts_BufferSize];
 /* Byte offset of the first byte not handed out; always a multiple of 4. */

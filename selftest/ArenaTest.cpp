@@ -12,7 +12,8 @@
 
 namespace {
 
-const uint32_t kCapacity = 32768u;
+// The capacity the arena was built with (the build's definition).
+const uint32_t kCapacity = BLINKYTEST_ARENA_BYTES;
 
 class Arena : public UnityFixture {
  protected:
@@ -101,8 +102,8 @@ struct LimitCase {
 };
 const LimitCase kLimits[] = {
     {kCapacity, 0, false},            // nothing to reserve
-    {kCapacity, 32764, true},         // exact fit with the link word
-    {kCapacity, 32765, false},        // rounding passes the capacity
+    {kCapacity, kCapacity - 4, true},   // exact fit with the link word
+    {kCapacity, kCapacity - 3, false},  // rounding passes the capacity
     {kCapacity, kCapacity, false},    // the link word no longer fits
     {kCapacity, 0xFFFFFFFFu, false},  // must not wrap
     {kCapacity, 0xFFFFFFFCu, false},  // size + 4 wraps to 0
@@ -152,18 +153,21 @@ TEST_F(Arena, ExactCapacityRequestLeavesNothingFree) {
 
 struct CountCase {
   uint32_t size;
-  uint32_t fits;  // requests served on an empty arena
-  uint32_t left;  // bytes free after them
+  uint32_t block;  // the size with the link word, rounded up to 4
 };
 const CountCase kCounts[] = {
-    {8, 2730, 8},   // 2730 blocks of 12 leave 8, too few for a 13th word
-    {12, 2048, 0},  // 2048 blocks of 16 fill it exactly
-    {1, 4096, 0},   // the smallest block, 8 bytes
-    {13, 1638, 8},
+    {8, 12},  // at 32768: 2730 blocks, 8 bytes left, too few for another
+    {12, 16}, // at 32768: 2048 blocks fill it exactly
+    {1, 8},   // the smallest block
+    {13, 20},
 };
 
 TEST_F(Arena, RepeatedRequestsFillTheArenaToTheLastWholeBlock) {
-  for (const CountCase& c : kCounts) {
+  for (const CountCase& row : kCounts) {
+    // Requests served on an empty arena, and the bytes free after them.
+    const struct {
+      uint32_t size, fits, left;
+    } c = {row.size, kCapacity / row.block, kCapacity % row.block};
     CMock_Guts_MemFreeAll();
     uint32_t served = 0;
     while (served < c.fits + 1 && CMock_Guts_MemNew(c.size) != nullptr) {
@@ -232,7 +236,7 @@ TEST_F(Arena, InterleavedChainsKeepTheirOwnOrder) {
 }
 
 TEST_F(Arena, LongestPossibleChainIsWalkedToItsEnd) {
-  // 4096 blocks of 8 bytes, all on one chain: the walk bound must not
+  // Blocks of 8 bytes (4096 at 32768), all on one chain: the walk bound must not
   // refuse the longest acyclic chain the buffer can hold.
   void* head = nullptr;
   void* last = nullptr;
@@ -242,13 +246,13 @@ TEST_F(Arena, LongestPossibleChainIsWalkedToItsEnd) {
     ASSERT_NE(nullptr, head) << "block " << blocks;
     last = p;
   }
-  ASSERT_EQ(4096u, blocks);
+  ASSERT_EQ(kCapacity / 8, blocks);
   uint32_t walked = 1;
   void* p = head;
   for (void* next; (next = CMock_Guts_MemNext(p)) != nullptr; p = next) {
     ++walked;
   }
-  EXPECT_EQ(4096u, walked);
+  EXPECT_EQ(kCapacity / 8, walked);
   EXPECT_EQ(last, p);
 }
 

@@ -50,16 +50,18 @@ TEST_F(ArenaWalk, EveryLengthIsWalkedToItsEnd) {
 }
 
 TEST_F(ArenaWalk, TheLongestChainTakesItsLastBlock) {
-  // 12-byte blocks: 2730 fill 32760 bytes; each append walks all before.
-  const std::vector<unsigned char*> blocks = Chain(2730);
-  ASSERT_EQ(2730u, blocks.size());
-  EXPECT_EQ(32760u, CMock_Guts_MemBytesUsed());
+  // 12-byte blocks (at 32768: 2730 fill 32760 bytes); each append walks
+  // all before.
+  const size_t fit = BLINKYTEST_ARENA_BYTES / 12;
+  const std::vector<unsigned char*> blocks = Chain(fit + 1);
+  ASSERT_EQ(fit, blocks.size());
+  EXPECT_EQ(12u * fit, CMock_Guts_MemBytesUsed());
   void* p = blocks.front();
   size_t steps = 0;
   while ((p = CMock_Guts_MemNext(p)) != nullptr) {
     ASSERT_EQ(blocks[++steps], p);
   }
-  EXPECT_EQ(2729u, steps);
+  EXPECT_EQ(fit - 1, steps);
 }
 
 // A cycle: the chain's last block linked back to block back (counted from

@@ -294,10 +294,17 @@ TEST_F(UnityFixture, AssertEqualFloatArrayAllowsAToleranceRelativeToExpected) {
       {2, {0.0f, 1.0f}, {0.0f, 1.0f}, nullptr, "zero: tolerance 0"},
       {1, {0.0f}, {-0.0f}, nullptr, "zero against negative zero"},
       {1, {0.0f}, {1e-45f}, " Element 0 Values Not Within Delta ", "zero: no slack"},
-      {1, {0.0f}, {kNaN}, nullptr, "NaN actual"},
-      {1, {kNaN}, {1.0f}, nullptr, "NaN expected"},
-      {3, {kInf, kInf, kInf}, {0.0f, -kInf, kInf}, nullptr, "infinite tolerance"},
-      {2, {-kInf, -kInf}, {1e38f, kInf}, nullptr, "negative infinity too"},
+      // NaN matches only NaN; an infinite expected element only itself.
+      {1, {0.0f}, {kNaN}, " Element 0 Values Not Within Delta ", "NaN actual"},
+      {1, {kNaN}, {1.0f}, " Element 0 Values Not Within Delta ", "NaN expected"},
+      {3, {kNaN, -kNaN, 1.0f}, {kNaN, kNaN, 2.0f}, " Element 2 Values Not Within Delta ",
+       "two NaNs match, whatever their signs"},
+      {1, {kInf}, {0.0f}, " Element 0 Values Not Within Delta ", "infinite expected"},
+      {3, {kInf, -kInf, kInf}, {kInf, -kInf, -kInf}, " Element 2 Values Not Within Delta ",
+       "same infinities match, the opposite one differs"},
+      {2, {-kInf, -kInf}, {-kInf, -3e38f}, " Element 1 Values Not Within Delta ",
+       "the largest finite value is not infinity"},
+      {1, {kInf}, {kNaN}, " Element 0 Values Not Within Delta ", "infinite against NaN"},
       {1, {1.0f}, {kInf}, " Element 0 Values Not Within Delta ", "finite expected"},
       {3, {1.0f, 2.0f, 3.0f}, {1.0f, 5.0f, 6.0f}, " Element 1 Values Not Within Delta ",
        "first differing only"},
@@ -305,10 +312,17 @@ TEST_F(UnityFixture, AssertEqualFloatArrayAllowsAToleranceRelativeToExpected) {
   };
   for (const FloatArrayCase& c : kCases) {
     SCOPED_TRACE(c.name);
-    g_expected = c.expected;
-    g_actual = c.actual;
-    g_count = c.count;
-    ExpectCheck(CheckFloats, c.detail);
+    // The elements are read by copy: an array one byte off its alignment
+    // gives the same verdicts.
+    for (size_t offset = 0; offset <= 1; ++offset) {
+      SCOPED_TRACE(offset == 0 ? "aligned" : "one byte off");
+      memcpy(g_bufExpected + offset, c.expected, sizeof c.expected);
+      memcpy(g_bufActual + offset, c.actual, sizeof c.actual);
+      g_expected = g_bufExpected + offset;
+      g_actual = g_bufActual + offset;
+      g_count = c.count;
+      ExpectCheck(CheckFloats, c.detail);
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 #include "Timer.h"
 #include "cmock.h"
 #include "unity.h"
+#include "unity_checks.h"
 
 static uint16_t s_secondWait;
 
@@ -63,6 +64,82 @@ int CLinkage_RunChecks(void) {
   UnityBegin();
   UnityDefaultTestRun(test_C_checks, "test_C_checks", 19);
   return UnityEnd();
+}
+
+static int s_macroFailLine;
+
+static void test_C_macros(void) {
+  static const uint8_t bytes[] = {1, 0xFF};
+  static const uint16_t halves[] = {1, 0xFFFF};
+  static const uint32_t words[] = {1, 0xFFFFFFFFu};
+  static const float reals[] = {1.0f, 2.0f};
+  static const char* const texts[] = {"a", "b"};
+  GlobalExpectCount = 0;
+  GlobalVerifyOrder = 0;
+  MockLed_Init();
+  MockTimer_Init();
+  BT_EQ_I8(-1, 0x1FF);
+  BT_EQ_I16_MSG(-1, 0xFFFF, "m");
+  BT_EQ_I32(-1, -1);
+  BT_EQ_I64(-1, -1);
+  BT_EQ_U8(0, 0x100);
+  BT_EQ_U16(1, 0x10001);
+  BT_EQ_U32(7u, 7);
+  BT_EQ_U64(UINT64_MAX, UINT64_MAX);
+  BT_EQ_X8(0xAB, 0x1AB);
+  BT_EQ_X16(0xABCD, 0xABCD);
+  BT_EQ_X32(0xABCDu, 0xABCD);
+  BT_EQ_X64(0x100000000u, 0x100000000u);
+  BT_EQ(3, 3);
+  BT_BITS(0xF0u, 0x1Fu, 0x10u);
+  BT_NEAR_I8(1, 0x17F, 0x7E);
+  BT_NEAR_I16(1, 0, 1);
+  BT_NEAR_I32(1, 0, -1);
+  BT_NEAR_U8(1, 0x100, 1);
+  BT_NEAR_U16(1, 0, 1);
+  BT_NEAR_U32(1, 0, 1);
+  BT_NEAR_X8(1, 0, 1);
+  BT_NEAR_X16(1, 0, 1);
+  BT_NEAR_X32_MSG(1, 0, 1, "m");
+  BT_NEAR(2, 5, 7);
+  BT_NEAR_FLOAT(0.5f, 1.0f, 1.25f);
+  BT_NEAR_DOUBLE(1e-9, 1.0, 1.0 + 1e-10);
+  BT_EQ_STR("c", "c");
+  BT_EQ_PTR(bytes, bytes);
+  BT_NULL(NULL);
+  BT_EQ_ARRAY_I8(bytes, bytes, 2);
+  BT_EQ_ARRAY_I16(halves, halves, 2);
+  BT_EQ_ARRAY_I32(words, words, 2);
+  BT_EQ_ARRAY_U8(bytes, bytes, 2);
+  BT_EQ_ARRAY_U16(halves, halves, 2);
+  BT_EQ_ARRAY_U32(words, words, 2);
+  BT_EQ_ARRAY_X8(bytes, bytes, 2);
+  BT_EQ_ARRAY_X16(halves, halves, 2);
+  BT_EQ_ARRAY_X32_MSG(words, words, 2, "m");
+  BT_EQ_ARRAY_FLOAT(reals, reals, 2);
+  BT_EQ_ARRAY_STR(texts, texts, 2);
+  BT_EQ_MEM(words, words, sizeof words);
+  BT_EQ_MEM_ARRAY(halves, halves, 2, 2);
+  BT_CALL(Led_on);
+  BT_CALL(Timer_wait, 500);
+  Led_on();
+  Timer_wait(500);
+  MockLed_Verify();
+  MockTimer_Verify();
+  s_macroFailLine = __LINE__; BT_FAIL_MSG("from C");
+  BT_IGNORE();
+}
+
+int CLinkage_RunMacros(int* failLine) {
+  int failures;
+  Unity.SourceFile = "c";
+  UnityBegin();
+  UnityDefaultTestRun(test_C_macros, "test_C_macros", 40);
+  MockLed_Destroy();
+  MockTimer_Destroy();
+  failures = UnityEnd();
+  *failLine = s_macroFailLine;
+  return failures;
 }
 
 void CLinkage_Print(void) {

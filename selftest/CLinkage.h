@@ -17,6 +17,12 @@ int CLinkage_RunBlink(uint16_t secondWait);
    check and then fails UnityAssertEqualString. Returns UnityEnd's result. */
 int CLinkage_RunChecks(void);
 
+/* A whole run of one test, written in C, that passes one use of every
+   check macro family and of the expectation macro, then fails with
+   BT_FAIL_MSG at the line it stores in failLine. Returns UnityEnd's
+   result. */
+int CLinkage_RunMacros(int* failLine);
+
 /* Calls every output primitive from C. */
 void CLinkage_Print(void);
 

@@ -10,6 +10,8 @@ int g_result;
 void BlinkAsExpected(void) { g_result = CLinkage_RunBlink(1500); }
 void BlinkWithOtherWait(void) { g_result = CLinkage_RunBlink(1000); }
 void Checks(void) { g_result = CLinkage_RunChecks(); }
+int g_failLine;
+void Macros(void) { g_result = CLinkage_RunMacros(&g_failLine); }
 }  // namespace
 
 TEST_F(UnityFixture, ATestWrittenInCPassesAgainstTheMocks) {
@@ -47,4 +49,15 @@ TEST_F(UnityFixture, EveryPrimitiveCanBeCalledFromC) {
   EXPECT_EQ(std::string("C\\0x09-99990x0C990xFF") + std::string(30, 'X') +
                 "01f:1:t:f:2:t:FAIL:. m Expected 'e' Was NULLNULL",
             Capture(CLinkage_Print));
+}
+
+TEST_F(UnityFixture, CheckMacrosWorkInC) {
+  const std::string out = Capture(Macros);
+  EXPECT_EQ("c:" + std::to_string(g_failLine) +
+                ":test_C_macros:FAIL: from C\n"
+                "-----------------------\n"
+                "1 Tests 1 Failures 0 Ignored\n"
+                "FAIL\n",
+            out);
+  EXPECT_EQ(1, g_result);
 }

@@ -1,6 +1,11 @@
 // The guard: once a test has failed or is ignored, every check, UnityFail
-// and UnityIgnore return at once, print nothing and change nothing.
+// and UnityIgnore return at once, print nothing and change nothing. Where
+// no test is running, a failing check stops the program.
 #include <stdint.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <algorithm>
 
 #include "Support.h"
 #include "unity.h"
@@ -98,4 +103,58 @@ TEST_F(UnityFixture, EveryCheckIsSilentOnceTheTestFailedOrIsIgnored) {
   }
   Unity.TestFailed = 0;
   Unity.TestIgnored = 0;
+}
+
+namespace {
+
+decltype(&kChecks[0]) g_check;
+
+void RunCheck(void) { g_check->scenario(); }
+
+void PassingBody(void) {}
+void RunATest(void) { UnityDefaultTestRun(PassingBody, "p", 3); }
+void RunAndEnd(void) {
+  UnityBegin();
+  RunATest();
+  UnityEnd();
+}
+
+}  // namespace
+
+// An abort point never saved, or one whose frame is gone, is no place to
+// jump to: the program prints the check's line and the stop line, and
+// exits with a failing status.
+TEST_F(UnityFixture, EveryCheckWhereNoTestIsRunningStopsTheProgram) {
+  static const struct {
+    const char* name;
+    void (*before)(void);
+    const char* printedBefore;
+  } kMoments[] = {
+      {"abort point never saved", nullptr, ""},
+      {"after a test run", RunATest, "f:3:p:PASS\n"},
+      {"after the summary", RunAndEnd,
+       "f:3:p:PASS\n-----------------------\n1 Tests 0 Failures 0 Ignored\nOK\n"},
+  };
+  static void (*s_before)(void);
+  for (const auto& m : kMoments) {
+    for (const auto& c : kChecks) {
+      SCOPED_TRACE(testing::Message() << c.name << ", " << m.name);
+      memset(&Unity.AbortPoint, 0, sizeof Unity.AbortPoint);
+      g_check = &c;
+      s_before = m.before;
+      const Ending e = RunInChild([] {
+        if (s_before != nullptr) s_before();
+        RunCheck();
+      });
+      EXPECT_TRUE(e.exited);
+      EXPECT_EQ(EXIT_FAILURE, e.code);
+      // The output before, the check's own line, then the stop line.
+      ASSERT_EQ(0u, e.out.rfind(m.printedBefore, 0)) << e.out;
+      const std::string rest = e.out.substr(strlen(m.printedBefore));
+      EXPECT_EQ(2, std::count(rest.begin(), rest.end(), '\n')) << rest;
+      const std::string stop = UnityStrStopped;
+      ASSERT_GT(rest.size(), stop.size());
+      EXPECT_EQ(stop, rest.substr(rest.size() - stop.size()));
+    }
+  }
 }

@@ -1,7 +1,9 @@
 // Result lines, verdicts, concluding a test, the protected test run and
 // the summary block.
+#include <signal.h>
 #include <stddef.h>
 #include <stdint.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <string>
@@ -231,18 +233,6 @@ TEST_F(UnityFixture, ConcludeCountsAFailedOrIgnoredTestSilentlyAndClearsFlags) {
   EXPECT_EQ("f:3:t:PASS\n", Capture(UnityConcludeTest));
 }
 
-TEST_F(UnityFixture, CountersWrapAt65536) {
-  Unity.FailureCount = 65535;
-  Unity.TestFailed = 1;
-  Capture(UnityConcludeTest);
-  EXPECT_EQ(0, Unity.FailureCount);
-
-  Unity.IgnoreCount = 65535;
-  Unity.TestIgnored = 1;
-  Capture(UnityConcludeTest);
-  EXPECT_EQ(0, Unity.IgnoreCount);
-}
-
 // ---- UnityDefaultTestRun: the order of fixtures and body, told by a trace.
 
 namespace {
@@ -371,6 +361,32 @@ TEST_F(UnityFixture, DefaultTestRunWrapsTheTestCount) {
   EXPECT_EQ(0, Unity.TestCount);
 }
 
+// The failure count stops at its top, so that no number of failures ends
+// in OK or a zero count; the ignore count wraps.
+TEST_F(UnityFixture, FailureCountStopsAt65535AndTheIgnoreCountWraps) {
+  Unity.FailureCount = 65534;
+  for (int i = 0; i < 2; ++i) {
+    Unity.TestFailed = 1;
+    EXPECT_EQ("", Capture(UnityConcludeTest));
+  }
+  EXPECT_EQ(65535, Unity.FailureCount);
+  EXPECT_EQ(0, Unity.TestFailed);
+
+  Unity.IgnoreCount = 65535;
+  Unity.TestIgnored = 1;
+  Capture(UnityConcludeTest);
+  EXPECT_EQ(0, Unity.IgnoreCount);
+
+  // The 65536th failed test of a run.
+  Unity.TestCount = 65535;
+  g_body = BodyFails;
+  g_testLine = 1;
+  Capture(RunOneTest);
+  EXPECT_EQ("-----------------------\n0 Tests 65535 Failures 0 Ignored\nFAIL\n",
+            Capture(EndRun));
+  EXPECT_EQ(65535, g_endResult);
+}
+
 TEST_F(UnityFixture, AWholeRunPrintsItsLinesThenTheSummary) {
   static const struct {
     void (*body)(void);
@@ -393,6 +409,32 @@ TEST_F(UnityFixture, AWholeRunPrintsItsLinesThenTheSummary) {
       "FAIL\n",
       out);
   EXPECT_EQ(1, g_endResult);
+}
+
+// Every result line leaves the stream as it ends: a run that crashes
+// after them still shows them, though standard output is fully buffered.
+TEST_F(UnityFixture, ResultLinesSurviveACrashThatFollows) {
+  const Ending e = RunInChild([] {
+    g_body = BodyPasses;
+    g_testLine = 14;
+    RunOneTest();
+    g_body = BodyFails;
+    RunOneTest();
+    g_body = BodyIgnores;
+    RunOneTest();
+    EndRun();
+    abort();
+  });
+  EXPECT_FALSE(e.exited);
+  EXPECT_EQ(SIGABRT, e.code);
+  EXPECT_EQ(
+      "f:14:n:PASS\n"
+      "f:30:n:FAIL: Expected 1 Was 2\n"
+      "f:31:n:IGNORE: later\n"
+      "-----------------------\n"
+      "3 Tests 1 Failures 1 Ignored\n"
+      "FAIL\n",
+      e.out);
 }
 
 struct SummaryCase {

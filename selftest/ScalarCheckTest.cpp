@@ -143,7 +143,7 @@ TEST_F(UnityFixture, AssertNumbersWithinMeasuresTheExactDistance) {
   }
 }
 
-TEST_F(UnityFixture, AssertFloatsWithinUsesOrderedSinglePrecisionComparison) {
+TEST_F(UnityFixture, AssertFloatsWithinTreatsNaNAndInfinityAsValues) {
   static const FloatCase kCases[] = {
       {0.5f, 1.0f, 1.5f, true, "difference equal to delta"},
       {0.5f, 1.0f, 0.5f, true, "negative difference"},
@@ -154,18 +154,29 @@ TEST_F(UnityFixture, AssertFloatsWithinUsesOrderedSinglePrecisionComparison) {
       {0.0f, 3.0f, 3.0f, true, "delta 0, equal"},
       {-0.0f, 3.0f, 3.0f, true, "negative zero delta, equal"},
       {0.0f, 1.0f, 1.00000012f, false, "delta 0, next float"},
-      {0.5f, 1.0f, kNaN, true, "NaN actual"},
-      {0.5f, kNaN, 1.0f, true, "NaN expected"},
-      {kNaN, 0.0f, 1e30f, true, "NaN delta"},
-      {0.5f, kInf, kInf, true, "both +inf: NaN difference"},
+      // NaN is a value: it matches only NaN, and a NaN delta never holds.
+      {0.5f, 1.0f, kNaN, false, "NaN actual"},
+      {kInf, 1.0f, kNaN, false, "NaN actual under an infinite delta"},
+      {0.5f, kNaN, 1.0f, false, "NaN expected"},
+      {0.0f, kNaN, kNaN, true, "two NaNs"},
+      {0.0f, kNaN, -kNaN, true, "two NaNs of opposite sign"},
+      {kNaN, 0.0f, 0.0f, false, "NaN delta, equal values"},
+      {kNaN, kNaN, kNaN, false, "NaN delta, two NaNs"},
+      {kNaN, 0.0f, kInf, false, "NaN delta, infinite actual"},
+      // An infinite expected value matches only the same infinity.
+      {0.5f, kInf, kInf, true, "both +inf"},
       {0.5f, -kInf, -kInf, true, "both -inf"},
+      {0.5f, kInf, -kInf, false, "opposite infinities"},
+      {kInf, kInf, -kInf, false, "opposite infinities, infinite delta"},
+      {kInf, kInf, 3e38f, false, "infinite expected, finite actual, infinite delta"},
+      {kInf, -kInf, kNaN, false, "infinite expected, NaN actual"},
+      {1.0f, kInf, 0.0f, false, "+inf against finite"},
+      // A finite expected value keeps the distance rule.
       {1.0f, 0.0f, kInf, false, "finite against +inf"},
       {1.0f, 0.0f, -kInf, false, "finite against -inf"},
-      {1.0f, kInf, 0.0f, false, "+inf against finite"},
-      {kInf, 0.0f, kInf, true, "infinite delta"},
+      {kInf, 0.0f, kInf, true, "finite against +inf, infinite delta"},
       {-kInf, 0.0f, -kInf, true, "negative infinite delta"},
-      {kNaN, 0.0f, kInf, true, "NaN delta, infinite actual"},
-      {0.5f, kInf, -kInf, false, "opposite infinities"},
+      {kInf, 0.0f, 3e38f, true, "infinite delta"},
       // 16777216.5 is exactly over the delta; rounded to single precision
       // the difference is 16777216 and passes.
       {16777216.0f, -0.5f, 16777216.0f, true, "difference rounded to float"},

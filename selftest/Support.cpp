@@ -3,6 +3,7 @@
 #include <setjmp.h>
 #include <stdio.h>
 #include <string.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "cmock.h"
@@ -71,6 +72,33 @@ std::string Capture(void (*fn)(void)) {
   CaptureBegin();
   fn();
   return CaptureEnd();
+}
+
+Ending RunInChild(void (*scenario)(void)) {
+  int fds[2];
+  if (pipe(fds) != 0) return Ending{false, -1, "pipe failed"};
+  fflush(stdout);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    dup2(fds[1], STDOUT_FILENO);
+    close(fds[1]);
+    static char buffer[BUFSIZ];
+    setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+    scenario();
+    fflush(stdout);
+    _exit(0);
+  }
+  close(fds[1]);
+  std::string text;
+  char chunk[4096];
+  ssize_t n;
+  while ((n = read(fds[0], chunk, sizeof chunk)) > 0) text.append(chunk, (size_t)n);
+  close(fds[0]);
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid) return Ending{false, -1, text};
+  if (WIFEXITED(status)) return Ending{true, WEXITSTATUS(status), text};
+  return Ending{false, WIFSIGNALED(status) ? WTERMSIG(status) : -1, text};
 }
 
 void UnityFixture::SetUp() {

@@ -21,6 +21,19 @@ Outcome RunProtected(void (*scenario)(void));
 // Runs fn unprotected with standard output captured; fn must not fail.
 std::string Capture(void (*fn)(void));
 
+// How a scenario run in a child process ended: its exit status, or the
+// signal that killed it, and all it printed on standard output.
+struct Ending {
+  bool exited;
+  int code;  // exit status when exited, else the signal number
+  std::string out;
+};
+
+// Runs scenario in a child process whose standard output is a pipe, fully
+// buffered as a pipe is by default, and exits 0 when scenario returns.
+// The scenario may end the process itself: exit, crash or signal.
+Ending RunInChild(void (*scenario)(void));
+
 // The fixtures the framework calls; a test points them at a scenario.
 // Both are null (do nothing) at the start of every test.
 extern void (*g_setUp)(void);

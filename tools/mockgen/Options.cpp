@@ -150,7 +150,12 @@ std::string MockedFunction(const Fn& f) {
       WrapSignature((f.returns ? f.returnType : "void") + " " + f.name, params, " {");
   out += "  UnityLine line = (UnityLine)Unity.TestLine;\n";
   out += "  const uint32_t calls = Mock." + f.name + "_Calls++;\n";
-  out += "  " + rec + "* record = " + queue + ";\n";
+  if (f.aligned) {
+    out += "  void* block = " + queue + ";\n";
+    out += "  " + rec + "* record = (" + rec + "*)CMockAligned(block);\n";
+  } else {
+    out += "  " + rec + "* record = " + queue + ";\n";
+  }
   out += "  if (record == NULL) {\n";
   out += "    if (Mock." + f.name + "_Callback != NULL) {\n";
   if (f.returns) {
@@ -167,7 +172,9 @@ std::string MockedFunction(const Fn& f) {
   out += "  int usedUp;\n";
   out += "  const int32_t order =\n";
   out += "      CMock_OptionsTakeCall(&record->Options, record->OrderNumber, &usedUp);\n";
-  out += "  if (usedUp)\n    " + queue + " = (" + rec + "*)CMock_Guts_MemNext(record);\n";
+  out += f.aligned
+             ? "  if (usedUp) " + queue + " = CMock_Guts_MemNext(block);\n"
+             : "  if (usedUp)\n    " + queue + " = (" + rec + "*)CMock_Guts_MemNext(record);\n";
   out += "  line = record->SourceLine;\n";
   out += "  GlobalVerifyOrder = (int32_t)((uint32_t)GlobalVerifyOrder + 1u);\n";
   out += "  if (order > GlobalVerifyOrder) {\n";
@@ -294,7 +301,9 @@ std::string Functions(const Fn& f) {
 }
 
 std::string VerifyQueue(const Fn& f) {
-  const std::string queue = "Mock." + f.name + "_Queue";
+  const std::string queue =
+      f.aligned ? "((" + f.name + "_Expectation*)CMockAligned(Mock." + f.name + "_Queue))"
+                : "Mock." + f.name + "_Queue";
   return "    CMock_OptionsVerifyRepeat(&" + queue + "->Options,\n" +
          "                              " +
          Message(f, "called less times than repeated.") + ",\n" +

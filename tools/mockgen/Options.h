@@ -31,6 +31,9 @@ struct Fn {
   // What a call that failed returns: indented statements ending the
   // function.
   std::string zeroReturn;
+  // The record needs more than the arena's 4-byte alignment: the queue
+  // holds blocks, and CMockAligned finds the record in its block.
+  bool aligned = false;
   std::vector<Arg> args;
 };
 

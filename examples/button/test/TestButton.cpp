@@ -1,10 +1,10 @@
 #include "Button.h"
 #include "MockGpio.h"
-#include "unity.h"
+#include "unity_checks.h"
 
-/* The expectations and checks pass __LINE__: the runner's list and the
-   result lines name these lines, so the layout of this file is part of its
-   contract. */
+/* The check and call macros record the line they stand on: the runner's
+   list and the result lines name these lines, so the layout of this file
+   is part of its contract. */
 void setUp(void) {
 }
 
@@ -13,63 +13,58 @@ void tearDown(void) {
 
 void test_Button_init(void)
 {
-  Gpio_write_CMockExpect(__LINE__, ButtonLampPin, 0);
+  BT_CALL(Gpio_write, ButtonLampPin, 0);
 
   Button_init();
 }
 
 void test_Button_press(void)
 {
-  Gpio_write_CMockExpect(__LINE__, ButtonLampPin, 0);
+  BT_CALL(Gpio_write, ButtonLampPin, 0);
   Button_init();
 
-  Gpio_read_CMockExpectAndReturn(__LINE__, ButtonPin, 1);
-  Gpio_read_CMockExpectAndReturn(__LINE__, ButtonPin, 1);
-  Gpio_read_CMockExpectAndReturn(__LINE__, ButtonPin, 1);
-  Gpio_write_CMockExpect(__LINE__, ButtonLampPin, 1);
+  BT_CALL_RETURNS(Gpio_read, ButtonPin, 1);
+  BT_CALL_RETURNS(Gpio_read, ButtonPin, 1);
+  BT_CALL_RETURNS(Gpio_read, ButtonPin, 1);
+  BT_CALL(Gpio_write, ButtonLampPin, 1);
 
-  UnityAssertEqualNumber(0, Button_poll(), "first sample", __LINE__,
-                         UnityStyleUnsigned8);
-  UnityAssertEqualNumber(0, Button_poll(), "second sample", __LINE__,
-                         UnityStyleUnsigned8);
-  UnityAssertEqualNumber(1, Button_poll(), "third sample settles", __LINE__,
-                         UnityStyleUnsigned8);
+  BT_EQ_U8_MSG(0, Button_poll(), "first sample");
+  BT_EQ_U8_MSG(0, Button_poll(), "second sample");
+  BT_EQ_U8_MSG(1, Button_poll(), "third sample settles");
 }
 
 void test_Button_bounce(void)
 {
-  Gpio_write_CMockExpect(__LINE__, ButtonLampPin, 0);
+  BT_CALL(Gpio_write, ButtonLampPin, 0);
   Button_init();
 
-  Gpio_read_CMockExpectAndReturn(__LINE__, ButtonPin, 1);
-  Gpio_read_CMockExpectAndReturn(__LINE__, ButtonPin, 1);
-  Gpio_read_CMockExpectAndReturn(__LINE__, ButtonPin, 0);
-  Gpio_read_CMockExpectAndReturn(__LINE__, ButtonPin, 1);
-  Gpio_read_CMockExpectAndReturn(__LINE__, ButtonPin, 1);
+  BT_CALL_RETURNS(Gpio_read, ButtonPin, 1);
+  BT_CALL_RETURNS(Gpio_read, ButtonPin, 1);
+  BT_CALL_RETURNS(Gpio_read, ButtonPin, 0);
+  BT_CALL_RETURNS(Gpio_read, ButtonPin, 1);
+  BT_CALL_RETURNS(Gpio_read, ButtonPin, 1);
 
   for (int sample = 0; sample < 5; ++sample) {
-    UnityAssertEqualNumber(0, Button_poll(), "a bounce restarts the count",
-                           __LINE__, UnityStyleUnsigned8);
+    BT_EQ_U8_MSG(0, Button_poll(), "a bounce restarts the count");
   }
 }
 
 void test_Button_release(void)
 {
-  Gpio_write_CMockExpect(__LINE__, ButtonLampPin, 0);
+  BT_CALL(Gpio_write, ButtonLampPin, 0);
   Button_init();
 
   for (int sample = 0; sample < ButtonStableSamples; ++sample) {
-    Gpio_read_CMockExpectAndReturn(__LINE__, ButtonPin, 1);
+    BT_CALL_RETURNS(Gpio_read, ButtonPin, 1);
   }
-  Gpio_write_CMockExpect(__LINE__, ButtonLampPin, 1);
+  BT_CALL(Gpio_write, ButtonLampPin, 1);
   for (int sample = 0; sample < ButtonStableSamples; ++sample) {
-    Gpio_read_CMockExpectAndReturn(__LINE__, ButtonPin, 0);
+    BT_CALL_RETURNS(Gpio_read, ButtonPin, 0);
   }
-  Gpio_write_CMockExpect(__LINE__, ButtonLampPin, 0);
+  BT_CALL(Gpio_write, ButtonLampPin, 0);
 
   for (int sample = 1; sample < 2 * ButtonStableSamples; ++sample) {
     Button_poll();
   }
-  UnityAssertEqualNumber(0, Button_poll(), "released again", __LINE__,
-                         UnityStyleUnsigned8);
+  BT_EQ_U8_MSG(0, Button_poll(), "released again");
 }

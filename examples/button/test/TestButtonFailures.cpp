@@ -1,6 +1,6 @@
 #include "Button.h"
 #include "MockGpio.h"
-#include "unity.h"
+#include "unity_checks.h"
 
 /* Tests that fail on purpose against the correct Button, one for each kind
    of report: the run shows what each failure prints. The lines are part of
@@ -13,55 +13,54 @@ void tearDown(void) {
 
 void test_Button_wrongLevel(void)
 {
-  Gpio_write_CMockExpect(__LINE__, ButtonLampPin, 1);
+  BT_CALL(Gpio_write, ButtonLampPin, 1);
   Button_init();
 }
 
 void test_Button_wrongPinAndLevel(void)
 {
-  Gpio_write_CMockExpect(__LINE__, 6, 1);
+  BT_CALL(Gpio_write, 6, 1);
   Button_init();
 }
 
 void test_Button_checkFails(void)
 {
-  Gpio_write_CMockExpect(__LINE__, ButtonLampPin, 0);
+  BT_CALL(Gpio_write, ButtonLampPin, 0);
   Button_init();
-  Gpio_read_CMockExpectAndReturn(__LINE__, ButtonPin, 1);
-  UnityAssertEqualNumber(1, Button_poll(), "pressed after one sample",
-                         __LINE__, UnityStyleUnsigned8);
+  BT_CALL_RETURNS(Gpio_read, ButtonPin, 1);
+  BT_EQ_U8_MSG(1, Button_poll(), "pressed after one sample");
 }
 
 void test_Button_readNotMade(void)
 {
-  Gpio_read_CMockExpectAndReturn(__LINE__, ButtonPin, 1);
+  BT_CALL_RETURNS(Gpio_read, ButtonPin, 1);
 }
 
 void test_Button_readTooMany(void)
 {
-  Gpio_write_CMockExpect(__LINE__, ButtonLampPin, 0);
+  BT_CALL(Gpio_write, ButtonLampPin, 0);
   Button_init();
   Button_poll();
 }
 
 void test_Button_writeEarly(void)
 {
-  Gpio_read_CMockExpectAndReturn(__LINE__, ButtonPin, 0);
-  Gpio_write_CMockExpect(__LINE__, ButtonLampPin, 0);
+  BT_CALL_RETURNS(Gpio_read, ButtonPin, 0);
+  BT_CALL(Gpio_write, ButtonLampPin, 0);
   Button_init();
 }
 
 void test_Button_outOfMemory(void)
 {
-  /* A record takes at least 12 of the arena's 32768 bytes: 4096 cannot
-     fit, and the first that does not ends the test. */
+  /* A record takes at least 12 of the arena's bytes (32768 by default):
+     4096 cannot fit, and the first that does not ends the test. */
   for (int record = 0; record < 4096; ++record) {
-    Gpio_read_CMockExpectAndReturn(__LINE__, ButtonPin, 0);
+    BT_CALL_RETURNS(Gpio_read, ButtonPin, 0);
   }
 }
 
 void test_Button_ignored(void)
 {
-  UnityIgnore("no lamp on this board", __LINE__);
+  BT_IGNORE_MSG("no lamp on this board");
   Button_init();
 }

@@ -7,7 +7,6 @@
 #include "cmock.h"
 #include "cmock_options.h"
 
-#pragma pack(push, 4)
 typedef struct {
   UnityLine SourceLine;
   int32_t OrderNumber;
@@ -18,9 +17,7 @@ typedef struct {
   CMock_ExpectOptions Options;
   CMock_Contents ContentsData;
 } I2c_write_Expectation;
-#pragma pack(pop)
 
-#pragma pack(push, 4)
 typedef struct {
   UnityLine SourceLine;
   int32_t OrderNumber;
@@ -32,9 +29,7 @@ typedef struct {
   CMock_Contents ContentsBuffer;
   CMock_Contents OutputBuffer;
 } I2c_read_Expectation;
-#pragma pack(pop)
 
-#pragma pack(push, 4)
 typedef struct {
   UnityLine SourceLine;
   int32_t OrderNumber;
@@ -43,7 +38,6 @@ typedef struct {
   CMock_Contents ContentsStatus;
   CMock_Contents OutputStatus;
 } I2c_status_Expectation;
-#pragma pack(pop)
 
 typedef struct {
   UnityLine SourceLine;
@@ -57,9 +51,9 @@ typedef struct {
    latest record (what an option applies to), the calls made and the
    modes. */
 static struct {
-  I2c_write_Expectation* I2c_write_Queue;
-  I2c_read_Expectation* I2c_read_Queue;
-  I2c_status_Expectation* I2c_status_Queue;
+  void* I2c_write_Queue;
+  void* I2c_read_Queue;
+  void* I2c_status_Queue;
   I2c_delay_Expectation* I2c_delay_Queue;
   I2c_write_Expectation* I2c_write_Last;
   uint32_t I2c_write_Calls;
@@ -81,10 +75,18 @@ static struct {
   I2c_delay_CMockCallbackFunc I2c_delay_Callback;
 } Mock;
 
+/* The arena's blocks start on 4-byte boundaries. A record that holds
+   8-byte values starts at its block's first 8-byte boundary, for which
+   its block has 4 bytes more; its queue holds the blocks. */
+static void* CMockAligned(void* block) {
+  return block == NULL ? NULL : (char*)block + ((uintptr_t)block & 4u);
+}
+
 I2cResult I2c_write(uint8_t address, const uint8_t* data, uint16_t length) {
   UnityLine line = (UnityLine)Unity.TestLine;
   const uint32_t calls = Mock.I2c_write_Calls++;
-  I2c_write_Expectation* record = Mock.I2c_write_Queue;
+  void* block = Mock.I2c_write_Queue;
+  I2c_write_Expectation* record = (I2c_write_Expectation*)CMockAligned(block);
   if (record == NULL) {
     if (Mock.I2c_write_Callback != NULL) {
       return Mock.I2c_write_Callback(address, data, length, calls);
@@ -96,8 +98,7 @@ I2cResult I2c_write(uint8_t address, const uint8_t* data, uint16_t length) {
   int usedUp;
   const int32_t order =
       CMock_OptionsTakeCall(&record->Options, record->OrderNumber, &usedUp);
-  if (usedUp)
-    Mock.I2c_write_Queue = (I2c_write_Expectation*)CMock_Guts_MemNext(record);
+  if (usedUp) Mock.I2c_write_Queue = CMock_Guts_MemNext(block);
   line = record->SourceLine;
   GlobalVerifyOrder = (int32_t)((uint32_t)GlobalVerifyOrder + 1u);
   if (order > GlobalVerifyOrder) {
@@ -147,14 +148,13 @@ static void CMockExpectParameters_I2c_write(I2c_write_Expectation* record,
 void I2c_write_CMockExpectAndReturn(UnityLine line, uint8_t address,
                                     const uint8_t* data, uint16_t length,
                                     I2cResult toReturn) {
-  I2c_write_Expectation* record =
-      (I2c_write_Expectation*)CMock_Guts_MemNew(sizeof(I2c_write_Expectation));
+  void* block = CMock_Guts_MemNew((uint32_t)sizeof(I2c_write_Expectation) + 4u);
+  I2c_write_Expectation* record = (I2c_write_Expectation*)CMockAligned(block);
   if (record == NULL) {
     UnityFail("CMock has run out of memory. Please allocate more.", line);
     return;
   }
-  Mock.I2c_write_Queue =
-      (I2c_write_Expectation*)CMock_Guts_MemChain(Mock.I2c_write_Queue, record);
+  Mock.I2c_write_Queue = CMock_Guts_MemChain(Mock.I2c_write_Queue, block);
   record->SourceLine = line;
   GlobalExpectCount = (int32_t)((uint32_t)GlobalExpectCount + 1u);
   record->OrderNumber = GlobalExpectCount;
@@ -224,7 +224,8 @@ void I2c_write_CMockStrict(void) {
 I2cResult I2c_read(uint8_t address, uint8_t* buffer, uint16_t length) {
   UnityLine line = (UnityLine)Unity.TestLine;
   const uint32_t calls = Mock.I2c_read_Calls++;
-  I2c_read_Expectation* record = Mock.I2c_read_Queue;
+  void* block = Mock.I2c_read_Queue;
+  I2c_read_Expectation* record = (I2c_read_Expectation*)CMockAligned(block);
   if (record == NULL) {
     if (Mock.I2c_read_Callback != NULL) {
       return Mock.I2c_read_Callback(address, buffer, length, calls);
@@ -236,8 +237,7 @@ I2cResult I2c_read(uint8_t address, uint8_t* buffer, uint16_t length) {
   int usedUp;
   const int32_t order =
       CMock_OptionsTakeCall(&record->Options, record->OrderNumber, &usedUp);
-  if (usedUp)
-    Mock.I2c_read_Queue = (I2c_read_Expectation*)CMock_Guts_MemNext(record);
+  if (usedUp) Mock.I2c_read_Queue = CMock_Guts_MemNext(block);
   line = record->SourceLine;
   GlobalVerifyOrder = (int32_t)((uint32_t)GlobalVerifyOrder + 1u);
   if (order > GlobalVerifyOrder) {
@@ -289,14 +289,13 @@ static void CMockExpectParameters_I2c_read(I2c_read_Expectation* record,
 void I2c_read_CMockExpectAndReturn(UnityLine line, uint8_t address,
                                    uint8_t* buffer, uint16_t length,
                                    I2cResult toReturn) {
-  I2c_read_Expectation* record =
-      (I2c_read_Expectation*)CMock_Guts_MemNew(sizeof(I2c_read_Expectation));
+  void* block = CMock_Guts_MemNew((uint32_t)sizeof(I2c_read_Expectation) + 4u);
+  I2c_read_Expectation* record = (I2c_read_Expectation*)CMockAligned(block);
   if (record == NULL) {
     UnityFail("CMock has run out of memory. Please allocate more.", line);
     return;
   }
-  Mock.I2c_read_Queue =
-      (I2c_read_Expectation*)CMock_Guts_MemChain(Mock.I2c_read_Queue, record);
+  Mock.I2c_read_Queue = CMock_Guts_MemChain(Mock.I2c_read_Queue, block);
   record->SourceLine = line;
   GlobalExpectCount = (int32_t)((uint32_t)GlobalExpectCount + 1u);
   record->OrderNumber = GlobalExpectCount;
@@ -376,7 +375,8 @@ void I2c_read_CMockStrict(void) {
 void I2c_status(I2cStatus* status) {
   UnityLine line = (UnityLine)Unity.TestLine;
   const uint32_t calls = Mock.I2c_status_Calls++;
-  I2c_status_Expectation* record = Mock.I2c_status_Queue;
+  void* block = Mock.I2c_status_Queue;
+  I2c_status_Expectation* record = (I2c_status_Expectation*)CMockAligned(block);
   if (record == NULL) {
     if (Mock.I2c_status_Callback != NULL) {
       Mock.I2c_status_Callback(status, calls);
@@ -389,8 +389,7 @@ void I2c_status(I2cStatus* status) {
   int usedUp;
   const int32_t order =
       CMock_OptionsTakeCall(&record->Options, record->OrderNumber, &usedUp);
-  if (usedUp)
-    Mock.I2c_status_Queue = (I2c_status_Expectation*)CMock_Guts_MemNext(record);
+  if (usedUp) Mock.I2c_status_Queue = CMock_Guts_MemNext(block);
   line = record->SourceLine;
   GlobalVerifyOrder = (int32_t)((uint32_t)GlobalVerifyOrder + 1u);
   if (order > GlobalVerifyOrder) {
@@ -424,14 +423,13 @@ static void CMockExpectParameters_I2c_status(I2c_status_Expectation* record,
 }
 
 void I2c_status_CMockExpect(UnityLine line, I2cStatus* status) {
-  I2c_status_Expectation* record =
-      (I2c_status_Expectation*)CMock_Guts_MemNew(sizeof(I2c_status_Expectation));
+  void* block = CMock_Guts_MemNew((uint32_t)sizeof(I2c_status_Expectation) + 4u);
+  I2c_status_Expectation* record = (I2c_status_Expectation*)CMockAligned(block);
   if (record == NULL) {
     UnityFail("CMock has run out of memory. Please allocate more.", line);
     return;
   }
-  Mock.I2c_status_Queue =
-      (I2c_status_Expectation*)CMock_Guts_MemChain(Mock.I2c_status_Queue, record);
+  Mock.I2c_status_Queue = CMock_Guts_MemChain(Mock.I2c_status_Queue, block);
   record->SourceLine = line;
   GlobalExpectCount = (int32_t)((uint32_t)GlobalExpectCount + 1u);
   record->OrderNumber = GlobalExpectCount;
@@ -593,21 +591,21 @@ void I2c_delay_CMockStrict(void) {
 void MockI2c_Verify(void) {
   const UnityLine line = (UnityLine)Unity.TestLine;
   if (Mock.I2c_write_Queue != NULL) {
-    CMock_OptionsVerifyRepeat(&Mock.I2c_write_Queue->Options,
+    CMock_OptionsVerifyRepeat(&((I2c_write_Expectation*)CMockAligned(Mock.I2c_write_Queue))->Options,
                               "Function 'I2c_write' called less times than repeated.",
-                              Mock.I2c_write_Queue->SourceLine);
+                              ((I2c_write_Expectation*)CMockAligned(Mock.I2c_write_Queue))->SourceLine);
     UnityFail("Function 'I2c_write' called less times than expected.", line);
   }
   if (Mock.I2c_read_Queue != NULL) {
-    CMock_OptionsVerifyRepeat(&Mock.I2c_read_Queue->Options,
+    CMock_OptionsVerifyRepeat(&((I2c_read_Expectation*)CMockAligned(Mock.I2c_read_Queue))->Options,
                               "Function 'I2c_read' called less times than repeated.",
-                              Mock.I2c_read_Queue->SourceLine);
+                              ((I2c_read_Expectation*)CMockAligned(Mock.I2c_read_Queue))->SourceLine);
     UnityFail("Function 'I2c_read' called less times than expected.", line);
   }
   if (Mock.I2c_status_Queue != NULL) {
-    CMock_OptionsVerifyRepeat(&Mock.I2c_status_Queue->Options,
+    CMock_OptionsVerifyRepeat(&((I2c_status_Expectation*)CMockAligned(Mock.I2c_status_Queue))->Options,
                               "Function 'I2c_status' called less times than repeated.",
-                              Mock.I2c_status_Queue->SourceLine);
+                              ((I2c_status_Expectation*)CMockAligned(Mock.I2c_status_Queue))->SourceLine);
     UnityFail("Function 'I2c_status' called less times than expected.", line);
   }
   if (Mock.I2c_delay_Queue != NULL) {

@@ -59,6 +59,9 @@ KindsHandler Kinds_handler(void);
 KindsInfo Kinds_info(void);
 KindsValue Kinds_value(uint8_t toReturn);
 
+/* Declared without a prototype, as older C headers do. */
+void Kinds_legacy();
+
 /* Ends the program on the device; the mock ends the test body instead. */
 void Kinds_halt(uint8_t code) __attribute__((noreturn));
 

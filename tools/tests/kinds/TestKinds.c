@@ -207,6 +207,13 @@ static void Halt(void) {
   UnityFail("Kinds_halt returned", 112);
 }
 
+/* A function declared without a prototype takes no arguments. */
+static void Legacy(void) {
+  Kinds_legacy_CMockExpect(115);
+  Kinds_legacy();
+  if (KindsVariant == 1) Kinds_legacy();
+}
+
 /* Functions that the header defines are the header's own. */
 static void Defined(void) {
   UnityAssertEqualNumber(8, Kinds_twice(4), "twice", 120, UnityStyleUnsigned8);
@@ -276,6 +283,8 @@ static const KindsCase kCases[] = {
     {"halt", Halt, 0},
     {"halt_code", Halt, 1},
     {"halt_pending", Halt, 2},
+    {"legacy", Legacy, 0},
+    {"legacy_called_twice", Legacy, 1},
     {"defined_in_header", Defined, 0},
 };
 

@@ -1,5 +1,5 @@
 // No test the runner could run: fixtures, a helper, a test that is only
-// declared, one compiled out, and one inside a namespace.
+// declared and one compiled out.
 void setUp(void) {}
 void tearDown(void) {}
 
@@ -10,7 +10,3 @@ void test_declared_only(void);
 #if 0
 void test_compiled_out(void) {}
 #endif
-
-namespace inner {
-void test_in_namespace(void) {}
-}

@@ -11,4 +11,14 @@ int test_Shapes_value(void) { return 0; }
 void test_Shapes_argument(int n) { (void)n; }
 #elif defined(CASE_STATIC)
 static void test_Shapes_hidden(void) {}
+#elif defined(CASE_NAMESPACE)
+namespace shapes {
+void test_Shapes_named(void) {}
+}
+#elif defined(CASE_ANONYMOUS_NAMESPACE)
+namespace {
+void test_Shapes_unnamed(void) {}
+}
+#elif defined(CASE_INLINE)
+inline void test_Shapes_inline(void) {}
 #endif

@@ -1,5 +1,6 @@
-/* A sensor driver with every kind of argument and result that mockgen
-   takes; the tests beside it run its generated mock. */
+/* A sensor driver with integer arguments and results of every width, a
+   handler declared by a macro, and a linkage of its own; the tests beside
+   it run its generated mock through a generated runner. */
 #ifndef SENSOR_H
 #define SENSOR_H
 

@@ -1,17 +1,17 @@
-# Runs the target tests from a host build: configures the cortex-m3 preset
-# into BINARY_DIR, builds it and runs its tests under QEMU. When the cross
-# compiler, newlib or QEMU is missing it says so and what to install, and
-# CTest counts the test as skipped.
-foreach(var SOURCE_DIR BINARY_DIR GENERATOR)
+# Runs the target tests from a host build: configures PRESET into
+# BINARY_DIR, builds it and runs its tests under QEMU. When the cross
+# compiler, its C library or QEMU is missing it says so and what to
+# install, and CTest counts the test as skipped.
+foreach(var SOURCE_DIR PRESET BINARY_DIR GENERATOR)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "RunTargetTests: ${var} is not set")
   endif()
 endforeach()
 
 include(${CMAKE_CURRENT_LIST_DIR}/TargetTools.cmake)
-board_missing_tools(missing)
+board_missing_tools(missing ${PRESET})
 if(missing)
-  board_skip_message(text "${missing}")
+  board_skip_message(text ${PRESET} "${missing}")
   message("${text}")
   return()
 endif()
@@ -35,6 +35,6 @@ if(DEFINED WARNING_AS_ERROR)
   list(APPEND configure_options -DCMAKE_COMPILE_WARNING_AS_ERROR=${WARNING_AS_ERROR})
 endif()
 cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
-run(${CMAKE_COMMAND} --preset cortex-m3 -B ${BINARY_DIR} ${configure_options})
+run(${CMAKE_COMMAND} --preset ${PRESET} -B ${BINARY_DIR} ${configure_options})
 run(${CMAKE_COMMAND} --build ${BINARY_DIR} --parallel ${jobs})
 run(${CMAKE_CTEST_COMMAND} --test-dir ${BINARY_DIR} --output-on-failure --timeout 60)

@@ -1,9 +1,10 @@
-/* Vector table and fault handler of the MPS2 AN385 board (Cortex-M3).
-   Reset enters newlib's _start, which sets up the stack, clears .bss, runs
-   the constructors and calls main; main's return value leaves through
-   semihosting as QEMU's exit status. Every other exception is a fault
-   here: it is reported on the semihosting console (QEMU's standard error)
-   and ends the run with a non-zero status, so a crash never hangs a test. */
+/* Vector table and fault handler of the Cortex-M boards (ARMv6-M and
+   ARMv7-M, with or without the FPU). Reset enters newlib's _start, which
+   sets up the stack, clears .bss, runs the constructors and calls main;
+   main's return value leaves through semihosting as QEMU's exit status.
+   Every other exception is a fault here: it is reported on the semihosting
+   console (QEMU's standard error) and ends the run with a non-zero status,
+   so a crash never hangs a test. */
 #include <stdint.h>
 
 /* newlib's entry point. */
@@ -21,11 +22,30 @@ static const uint32_t BoardSysWrite0 = 0x04u;
 static const uint32_t BoardSysExitExtended = 0x20u;
 static const uint32_t BoardApplicationExit = 0x20026u;
 
-/* Control registers that tell what went wrong. */
+/* Control registers that tell what went wrong; ARMv6-M has none of them. */
+#if !defined(__ARM_ARCH_6M__)
 #define BoardCfsr (*(volatile const uint32_t*)0xE000ED28u)
 #define BoardHfsr (*(volatile const uint32_t*)0xE000ED2Cu)
 #define BoardMmfar (*(volatile const uint32_t*)0xE000ED34u)
 #define BoardBfar (*(volatile const uint32_t*)0xE000ED38u)
+#endif
+
+/* With hardware floating point the FPU is off at reset, and the first float
+   instruction would fault: reset turns on its coprocessors (CP10 and CP11
+   in CPACR) before newlib's start-up runs any code. */
+#if defined(__ARM_FP)
+#define BoardCpacr (*(volatile uint32_t*)0xE000ED88u)
+
+static void BoardReset(void) {
+  BoardCpacr |= 0xFu << 20;
+  __asm__ __volatile__("dsb\n"
+                       "isb\n" ::: "memory");
+  _start();
+}
+#define BOARD_RESET BoardReset
+#else
+#define BOARD_RESET _start
+#endif
 
 static uint32_t BoardSemihost(uint32_t op, const void* arg) {
   register uint32_t r0 __asm__("r0") = op;
@@ -85,6 +105,7 @@ __attribute__((noreturn, used)) void BoardFaultReport(const uint32_t* frame,
   BoardAppendHex(frame[6]);
   BoardAppendText(", lr ");
   BoardAppendHex(frame[5]);
+#if !defined(__ARM_ARCH_6M__)
   BoardAppendText(", CFSR ");
   BoardAppendHex(BoardCfsr);
   BoardAppendText(", HFSR ");
@@ -93,6 +114,7 @@ __attribute__((noreturn, used)) void BoardFaultReport(const uint32_t* frame,
   BoardAppendHex(BoardMmfar);
   BoardAppendText(", BFAR ");
   BoardAppendHex(BoardBfar);
+#endif
   BoardAppendText("\n");
   BoardFaultText[BoardFaultLength] = '\0';
   (void)BoardSemihost(BoardSysWrite0, BoardFaultText);
@@ -106,8 +128,24 @@ __attribute__((noreturn, used)) void BoardFaultReport(const uint32_t* frame,
 
 /* Every exception but reset: finds the frame on the stack that was in use
    (bit 2 of the exception return value) and hands it on. Naked, so that
-   lr and the stack pointers are read before any prologue changes them. */
+   lr and the stack pointers are read before any prologue changes them.
+   ARMv6-M has neither conditional execution nor a long branch. */
 __attribute__((naked)) static void BoardFault(void) {
+#if defined(__ARM_ARCH_6M__)
+  __asm__ __volatile__(
+      "movs r0, #4\n"
+      "mov r1, lr\n"
+      "tst r0, r1\n"
+      "beq 1f\n"
+      "mrs r0, psp\n"
+      "b 2f\n"
+      "1:\n"
+      "mrs r0, msp\n"
+      "2:\n"
+      "mrs r1, ipsr\n"
+      "ldr r2, =BoardFaultReport\n"
+      "bx r2\n");
+#else
   __asm__ __volatile__(
       "tst lr, #4\n"
       "ite eq\n"
@@ -115,6 +153,7 @@ __attribute__((naked)) static void BoardFault(void) {
       "mrsne r0, psp\n"
       "mrs r1, ipsr\n"
       "b BoardFaultReport\n");
+#endif
 }
 
 /* An entry is the initial stack pointer or a handler address. */
@@ -128,12 +167,13 @@ typedef union {
   BOARD_FAULT, BOARD_FAULT, BOARD_FAULT, BOARD_FAULT, \
   BOARD_FAULT, BOARD_FAULT, BOARD_FAULT, BOARD_FAULT
 
-/* The 16 system entries, then the board's 32 interrupts, none of which the
-   program enables. Reserved entries point at the fault handler too. The
-   reset entry is a function address, so the linker sets its Thumb bit. */
+/* The 16 system entries, then 32 interrupts (as many as the MPS2 and nRF51
+   boards have), none of which the program enables. Reserved entries point
+   at the fault handler too. The reset entry is a function address, so the
+   linker sets its Thumb bit. */
 __attribute__((section(".vectors"), used)) const BoardVector BoardVectorTable[48] = {
     {.stack = &__StackTop},
-    {.handler = _start},
+    {.handler = BOARD_RESET},
     BOARD_FAULT,   /* NMI */
     BOARD_FAULT,   /* HardFault */
     BOARD_FAULT,   /* MemManage */

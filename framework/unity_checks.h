@@ -1,0 +1,213 @@
+/* Check macros: every check of unity.h with the line filled in from
+   __LINE__ and the number style from the macro's name. Each macro expands
+   to one call of one check function in which every argument appears once,
+   so each argument is evaluated exactly once.
+
+   Names: BT_ and what is checked; a width suffix I (signed decimal),
+   U (unsigned decimal) or X (hexadecimal) with 8, 16, 32 or 64 bits; a
+   trailing _MSG variant takes the message as its last argument. The width
+   variants cast every value to their width before comparing, so a check
+   compares what it prints: BT_EQ_X8(0x100, 0) passes.
+
+     BT_EQ_U8(0, Button_poll());
+     BT_EQ_STR_MSG("on", Led_name(), "after the first press");
+     BT_CALL(Led_on);
+     BT_CALL_RETURNS(Gpio_read, ButtonPin, 1);
+     BT_RECORD(I2c_status, Repeat, 3); */
+#ifndef UNITY_CHECKS_H
+#define UNITY_CHECKS_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include "unity.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* The line of the macro's invocation, as the checks take it. */
+#define BT_LINE ((UnityLine)__LINE__)
+
+/* ---- Equal numbers. The 8-, 16- and 32-bit forms print as the 32-bit
+   check does; the 64-bit forms print all 64 bits. ---- */
+
+#define BT_EQ_NUMBER_(type, style, e, a, msg) \
+  UnityAssertEqualNumber((int32_t)(type)(e), (int32_t)(type)(a), (msg), BT_LINE, (style))
+#define BT_EQ_NUMBER64_(type, style, e, a, msg) \
+  UnityAssertEqualNumber64((int64_t)(type)(e), (int64_t)(type)(a), (msg), BT_LINE, (style))
+
+#define BT_EQ_I8_MSG(e, a, msg) BT_EQ_NUMBER_(int8_t, UnityStyleSigned8, e, a, msg)
+#define BT_EQ_I16_MSG(e, a, msg) BT_EQ_NUMBER_(int16_t, UnityStyleSigned16, e, a, msg)
+#define BT_EQ_I32_MSG(e, a, msg) BT_EQ_NUMBER_(int32_t, UnityStyleSigned32, e, a, msg)
+#define BT_EQ_I64_MSG(e, a, msg) BT_EQ_NUMBER64_(int64_t, UnityStyleSigned64, e, a, msg)
+#define BT_EQ_U8_MSG(e, a, msg) BT_EQ_NUMBER_(uint8_t, UnityStyleUnsigned8, e, a, msg)
+#define BT_EQ_U16_MSG(e, a, msg) BT_EQ_NUMBER_(uint16_t, UnityStyleUnsigned16, e, a, msg)
+#define BT_EQ_U32_MSG(e, a, msg) BT_EQ_NUMBER_(uint32_t, UnityStyleUnsigned32, e, a, msg)
+#define BT_EQ_U64_MSG(e, a, msg) BT_EQ_NUMBER64_(uint64_t, UnityStyleUnsigned64, e, a, msg)
+#define BT_EQ_X8_MSG(e, a, msg) BT_EQ_NUMBER_(uint8_t, UnityStyleHex8, e, a, msg)
+#define BT_EQ_X16_MSG(e, a, msg) BT_EQ_NUMBER_(uint16_t, UnityStyleHex16, e, a, msg)
+#define BT_EQ_X32_MSG(e, a, msg) BT_EQ_NUMBER_(uint32_t, UnityStyleHex32, e, a, msg)
+#define BT_EQ_X64_MSG(e, a, msg) BT_EQ_NUMBER64_(uint64_t, UnityStyleHex64, e, a, msg)
+/* A plain int, as 32-bit signed decimal. */
+#define BT_EQ_MSG(e, a, msg) BT_EQ_I32_MSG(e, a, msg)
+
+#define BT_EQ_I8(e, a) BT_EQ_I8_MSG(e, a, NULL)
+#define BT_EQ_I16(e, a) BT_EQ_I16_MSG(e, a, NULL)
+#define BT_EQ_I32(e, a) BT_EQ_I32_MSG(e, a, NULL)
+#define BT_EQ_I64(e, a) BT_EQ_I64_MSG(e, a, NULL)
+#define BT_EQ_U8(e, a) BT_EQ_U8_MSG(e, a, NULL)
+#define BT_EQ_U16(e, a) BT_EQ_U16_MSG(e, a, NULL)
+#define BT_EQ_U32(e, a) BT_EQ_U32_MSG(e, a, NULL)
+#define BT_EQ_U64(e, a) BT_EQ_U64_MSG(e, a, NULL)
+#define BT_EQ_X8(e, a) BT_EQ_X8_MSG(e, a, NULL)
+#define BT_EQ_X16(e, a) BT_EQ_X16_MSG(e, a, NULL)
+#define BT_EQ_X32(e, a) BT_EQ_X32_MSG(e, a, NULL)
+#define BT_EQ_X64(e, a) BT_EQ_X64_MSG(e, a, NULL)
+#define BT_EQ(e, a) BT_EQ_MSG(e, a, NULL)
+
+/* ---- Bits: the bits set in mask must agree. ---- */
+
+#define BT_BITS_MSG(mask, e, a, msg) \
+  UnityAssertBits((uint32_t)(mask), (uint32_t)(e), (uint32_t)(a), (msg), BT_LINE)
+#define BT_BITS(mask, e, a) BT_BITS_MSG(mask, e, a, NULL)
+
+/* ---- Within: |actual - expected| <= delta, all three cast to the width. ---- */
+
+#define BT_NEAR_NUMBER_(type, style, d, e, a, msg)                                \
+  UnityAssertNumbersWithin((int32_t)(type)(d), (int32_t)(type)(e), (int32_t)(type)(a), \
+                           (msg), BT_LINE, (style))
+
+#define BT_NEAR_I8_MSG(d, e, a, msg) BT_NEAR_NUMBER_(int8_t, UnityStyleSigned8, d, e, a, msg)
+#define BT_NEAR_I16_MSG(d, e, a, msg) BT_NEAR_NUMBER_(int16_t, UnityStyleSigned16, d, e, a, msg)
+#define BT_NEAR_I32_MSG(d, e, a, msg) BT_NEAR_NUMBER_(int32_t, UnityStyleSigned32, d, e, a, msg)
+#define BT_NEAR_U8_MSG(d, e, a, msg) BT_NEAR_NUMBER_(uint8_t, UnityStyleUnsigned8, d, e, a, msg)
+#define BT_NEAR_U16_MSG(d, e, a, msg) BT_NEAR_NUMBER_(uint16_t, UnityStyleUnsigned16, d, e, a, msg)
+#define BT_NEAR_U32_MSG(d, e, a, msg) BT_NEAR_NUMBER_(uint32_t, UnityStyleUnsigned32, d, e, a, msg)
+#define BT_NEAR_X8_MSG(d, e, a, msg) BT_NEAR_NUMBER_(uint8_t, UnityStyleHex8, d, e, a, msg)
+#define BT_NEAR_X16_MSG(d, e, a, msg) BT_NEAR_NUMBER_(uint16_t, UnityStyleHex16, d, e, a, msg)
+#define BT_NEAR_X32_MSG(d, e, a, msg) BT_NEAR_NUMBER_(uint32_t, UnityStyleHex32, d, e, a, msg)
+#define BT_NEAR_MSG(d, e, a, msg) BT_NEAR_I32_MSG(d, e, a, msg)
+
+#define BT_NEAR_I8(d, e, a) BT_NEAR_I8_MSG(d, e, a, NULL)
+#define BT_NEAR_I16(d, e, a) BT_NEAR_I16_MSG(d, e, a, NULL)
+#define BT_NEAR_I32(d, e, a) BT_NEAR_I32_MSG(d, e, a, NULL)
+#define BT_NEAR_U8(d, e, a) BT_NEAR_U8_MSG(d, e, a, NULL)
+#define BT_NEAR_U16(d, e, a) BT_NEAR_U16_MSG(d, e, a, NULL)
+#define BT_NEAR_U32(d, e, a) BT_NEAR_U32_MSG(d, e, a, NULL)
+#define BT_NEAR_X8(d, e, a) BT_NEAR_X8_MSG(d, e, a, NULL)
+#define BT_NEAR_X16(d, e, a) BT_NEAR_X16_MSG(d, e, a, NULL)
+#define BT_NEAR_X32(d, e, a) BT_NEAR_X32_MSG(d, e, a, NULL)
+#define BT_NEAR(d, e, a) BT_NEAR_MSG(d, e, a, NULL)
+
+/* ---- Floating values within a tolerance. ---- */
+
+#define BT_NEAR_FLOAT_MSG(d, e, a, msg) \
+  UnityAssertFloatsWithin((float)(d), (float)(e), (float)(a), (msg), BT_LINE)
+#define BT_NEAR_DOUBLE_MSG(d, e, a, msg) \
+  UnityAssertDoublesWithin((double)(d), (double)(e), (double)(a), (msg), BT_LINE)
+#define BT_NEAR_FLOAT(d, e, a) BT_NEAR_FLOAT_MSG(d, e, a, NULL)
+#define BT_NEAR_DOUBLE(d, e, a) BT_NEAR_DOUBLE_MSG(d, e, a, NULL)
+
+/* ---- Texts and pointers. ---- */
+
+#define BT_EQ_STR_MSG(e, a, msg) UnityAssertEqualString((e), (a), (msg), BT_LINE)
+#define BT_EQ_STR(e, a) BT_EQ_STR_MSG(e, a, NULL)
+
+#define BT_EQ_PTR_MSG(e, a, msg) \
+  UnityAssertEqualPointer((const void*)(e), (const void*)(a), (msg), BT_LINE)
+#define BT_EQ_PTR(e, a) BT_EQ_PTR_MSG(e, a, NULL)
+#define BT_NULL_MSG(p, msg) BT_EQ_PTR_MSG(NULL, p, msg)
+#define BT_NULL(p) BT_NULL_MSG(p, NULL)
+
+/* ---- Arrays of count elements and memory. ---- */
+
+#define BT_EQ_ARRAY_(style, e, a, n, msg) \
+  UnityAssertEqualIntArray((e), (a), (uint32_t)(n), (msg), BT_LINE, (style))
+
+#define BT_EQ_ARRAY_I8_MSG(e, a, n, msg) BT_EQ_ARRAY_(UnityStyleSigned8, e, a, n, msg)
+#define BT_EQ_ARRAY_I16_MSG(e, a, n, msg) BT_EQ_ARRAY_(UnityStyleSigned16, e, a, n, msg)
+#define BT_EQ_ARRAY_I32_MSG(e, a, n, msg) BT_EQ_ARRAY_(UnityStyleSigned32, e, a, n, msg)
+#define BT_EQ_ARRAY_U8_MSG(e, a, n, msg) BT_EQ_ARRAY_(UnityStyleUnsigned8, e, a, n, msg)
+#define BT_EQ_ARRAY_U16_MSG(e, a, n, msg) BT_EQ_ARRAY_(UnityStyleUnsigned16, e, a, n, msg)
+#define BT_EQ_ARRAY_U32_MSG(e, a, n, msg) BT_EQ_ARRAY_(UnityStyleUnsigned32, e, a, n, msg)
+#define BT_EQ_ARRAY_X8_MSG(e, a, n, msg) BT_EQ_ARRAY_(UnityStyleHex8, e, a, n, msg)
+#define BT_EQ_ARRAY_X16_MSG(e, a, n, msg) BT_EQ_ARRAY_(UnityStyleHex16, e, a, n, msg)
+#define BT_EQ_ARRAY_X32_MSG(e, a, n, msg) BT_EQ_ARRAY_(UnityStyleHex32, e, a, n, msg)
+#define BT_EQ_ARRAY_FLOAT_MSG(e, a, n, msg) \
+  UnityAssertEqualFloatArray((e), (a), (uint32_t)(n), (msg), BT_LINE)
+#define BT_EQ_ARRAY_STR_MSG(e, a, n, msg) \
+  UnityAssertEqualStringArray((e), (a), (uint32_t)(n), (msg), BT_LINE)
+
+#define BT_EQ_ARRAY_I8(e, a, n) BT_EQ_ARRAY_I8_MSG(e, a, n, NULL)
+#define BT_EQ_ARRAY_I16(e, a, n) BT_EQ_ARRAY_I16_MSG(e, a, n, NULL)
+#define BT_EQ_ARRAY_I32(e, a, n) BT_EQ_ARRAY_I32_MSG(e, a, n, NULL)
+#define BT_EQ_ARRAY_U8(e, a, n) BT_EQ_ARRAY_U8_MSG(e, a, n, NULL)
+#define BT_EQ_ARRAY_U16(e, a, n) BT_EQ_ARRAY_U16_MSG(e, a, n, NULL)
+#define BT_EQ_ARRAY_U32(e, a, n) BT_EQ_ARRAY_U32_MSG(e, a, n, NULL)
+#define BT_EQ_ARRAY_X8(e, a, n) BT_EQ_ARRAY_X8_MSG(e, a, n, NULL)
+#define BT_EQ_ARRAY_X16(e, a, n) BT_EQ_ARRAY_X16_MSG(e, a, n, NULL)
+#define BT_EQ_ARRAY_X32(e, a, n) BT_EQ_ARRAY_X32_MSG(e, a, n, NULL)
+#define BT_EQ_ARRAY_FLOAT(e, a, n) BT_EQ_ARRAY_FLOAT_MSG(e, a, n, NULL)
+#define BT_EQ_ARRAY_STR(e, a, n) BT_EQ_ARRAY_STR_MSG(e, a, n, NULL)
+
+/* One block of length bytes, or count blocks of length bytes each. */
+#define BT_EQ_MEM_ARRAY_MSG(e, a, length, n, msg) \
+  UnityAssertEqualMemory((e), (a), (uint32_t)(length), (uint32_t)(n), (msg), BT_LINE)
+#define BT_EQ_MEM_MSG(e, a, length, msg) BT_EQ_MEM_ARRAY_MSG(e, a, length, 1, msg)
+#define BT_EQ_MEM_ARRAY(e, a, length, n) BT_EQ_MEM_ARRAY_MSG(e, a, length, n, NULL)
+#define BT_EQ_MEM(e, a, length) BT_EQ_MEM_MSG(e, a, length, NULL)
+
+/* ---- Verdicts. ---- */
+
+#define BT_FAIL_MSG(msg) UnityFail((msg), BT_LINE)
+#define BT_FAIL() BT_FAIL_MSG(NULL)
+#define BT_IGNORE_MSG(msg) UnityIgnore((msg), BT_LINE)
+#define BT_IGNORE() BT_IGNORE_MSG(NULL)
+
+/* ---- Expectations: a call of a mocked function, recorded at this line
+   by <function>_CMockExpect or <function>_CMockExpectAndReturn, for a
+   hand-written or a generated mock alike.
+
+     BT_CALL(Led_on);                       Led_on_CMockExpect(line)
+     BT_CALL(Timer_wait, 500);              Timer_wait_CMockExpect(line, 500)
+     BT_CALL_RETURNS(Gpio_read, Pin, 1);    Gpio_read_CMockExpectAndReturn(line, Pin, 1)
+
+   Any other recording function <function>_CMock<what> that takes the line
+   first is called by BT_RECORD:
+
+     BT_RECORD(I2c_status, Repeat, 3);      I2c_status_CMockRepeat(line, 3)
+
+   BT_CALL takes the function's name and up to 16 arguments, BT_RECORD the
+   name, what and up to 15. ---- */
+
+#define BT_CALL_RETURNS(f, ...) BT_RECORD_N_(f, ExpectAndReturn, __VA_ARGS__)
+
+#define BT_CALL(...)                                                             \
+  BT_PICK_(__VA_ARGS__, BT_CALL_N_, BT_CALL_N_, BT_CALL_N_, BT_CALL_N_, BT_CALL_N_, \
+           BT_CALL_N_, BT_CALL_N_, BT_CALL_N_, BT_CALL_N_, BT_CALL_N_, BT_CALL_N_,  \
+           BT_CALL_N_, BT_CALL_N_, BT_CALL_N_, BT_CALL_N_, BT_CALL_N_, BT_CALL_0_,  \
+           unused)(__VA_ARGS__)
+#define BT_CALL_0_(f) BT_RECORD_0_(f, Expect)
+#define BT_CALL_N_(f, ...) BT_RECORD_N_(f, Expect, __VA_ARGS__)
+
+#define BT_RECORD(...)                                                                \
+  BT_PICK_(__VA_ARGS__, BT_RECORD_N_, BT_RECORD_N_, BT_RECORD_N_, BT_RECORD_N_,         \
+           BT_RECORD_N_, BT_RECORD_N_, BT_RECORD_N_, BT_RECORD_N_, BT_RECORD_N_,         \
+           BT_RECORD_N_, BT_RECORD_N_, BT_RECORD_N_, BT_RECORD_N_, BT_RECORD_N_,         \
+           BT_RECORD_N_, BT_RECORD_0_, unused)(__VA_ARGS__)
+#define BT_RECORD_0_(f, what) f##_CMock##what(BT_LINE)
+#define BT_RECORD_N_(f, what, ...) f##_CMock##what(BT_LINE, __VA_ARGS__)
+
+/* The 18th argument: the form without arguments when only the name (and
+   what) are given, else the form with arguments. The trailing one keeps
+   the variable part non-empty. */
+#define BT_PICK_(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, \
+                 _16, _17, name, ...)                                             \
+  name
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* UNITY_CHECKS_H */

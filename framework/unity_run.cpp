@@ -1,0 +1,259 @@
+#include "unity_run.h"
+
+#include <setjmp.h>
+#include <stddef.h>
+#include <stdio.h>
+#include <string.h>
+
+#include "port/unity_port.h"
+
+/* The mock modules of the run in progress, for resetTest: a test calls it
+   with no way to name its runner. */
+static const UnityMockModule* RunMocks;
+static uint32_t RunMockCount;
+
+static const char* const FilterPrefix = "--filter=";
+static const char* const TimeoutPrefix = "--timeout=";
+
+static void MocksInit(void) {
+  for (uint32_t i = 0; i < RunMockCount; ++i) RunMocks[i].Init();
+}
+
+static void MocksVerify(void) {
+  for (uint32_t i = 0; i < RunMockCount; ++i) RunMocks[i].Verify();
+}
+
+static void MocksDestroy(void) {
+  for (uint32_t i = 0; i < RunMockCount; ++i) RunMocks[i].Destroy();
+}
+
+void UnityResetTest(void) {
+  MocksVerify();
+  MocksDestroy();
+  tearDown();
+  MocksInit();
+  setUp();
+}
+
+void resetTest(void) { UnityResetTest(); }
+
+/* One test, as the hand-written runner runs it: the mocks' Init, setUp,
+   the body and the mocks' Verify under the first protection point, the
+   mocks released whatever happened, tearDown under the second unless the
+   test is ignored. The port brackets it all. */
+static void RunOne(const UnityTestEntry* test, uint32_t limitSeconds) {
+  Unity.TestName = test->Name;
+  Unity.TestLine = test->Line;
+  ++Unity.TestCount;
+  UnityPortTestBegin(limitSeconds);
+  if (setjmp(Unity.AbortPoint) == 0) {
+    MocksInit();
+    setUp();
+    test->Func();
+    MocksVerify();
+  }
+  MocksDestroy();
+  if (setjmp(Unity.AbortPoint) == 0) {
+    if (Unity.TestIgnored == 0) tearDown();
+  }
+  UnityPortTestEnd();
+  UnityConcludeTest();
+}
+
+/* glob is the range [glob, end). A star remembers where it stood, so a
+   later mismatch retries with one more character under the star. */
+static int GlobMatchRange(const char* glob, const char* end, const char* name) {
+  const char* star = NULL;
+  const char* resume = NULL;
+  while (*name != '\0') {
+    if (glob != end && *glob == '*') {
+      star = ++glob;
+      resume = name;
+    } else if (glob != end && (*glob == '?' || *glob == *name)) {
+      ++glob;
+      ++name;
+    } else if (star != NULL) {
+      glob = star;
+      name = ++resume;
+    } else {
+      return 0;
+    }
+  }
+  while (glob != end && *glob == '*') ++glob;
+  return glob == end;
+}
+
+int UnityGlobMatch(const char* glob, const char* name) {
+  if (glob == NULL) return 0;
+  return GlobMatchRange(glob, glob + strlen(glob), name == NULL ? "" : name);
+}
+
+static int StartsWith(const char* text, const char* prefix) {
+  return strncmp(text, prefix, strlen(prefix)) == 0;
+}
+
+/* Nonzero when name matches one glob of the colon-separated list. */
+static int MatchesList(const char* globs, const char* name) {
+  for (;;) {
+    const char* end = strchr(globs, ':');
+    if (end == NULL) end = globs + strlen(globs);
+    if (GlobMatchRange(globs, end, name)) return 1;
+    if (*end == '\0') return 0;
+    globs = end + 1;
+  }
+}
+
+/* A glob list needs at least one glob and no empty one. */
+static int GlobListWellFormed(const char* globs) {
+  if (*globs == '\0' || *globs == ':') return 0;
+  for (const char* p = globs; *p != '\0'; ++p) {
+    if (*p == ':' && (p[1] == ':' || p[1] == '\0')) return 0;
+  }
+  return 1;
+}
+
+/* Whole seconds from 1 to UnityRunTimeoutMax, digits only; 0 otherwise. */
+static uint32_t ParseSeconds(const char* text) {
+  uint32_t seconds = 0;
+  if (*text == '\0') return 0;
+  for (; *text != '\0'; ++text) {
+    if (*text < '0' || *text > '9') return 0;
+    seconds = seconds * 10u + (uint32_t)(*text - '0');
+    if (seconds > UnityRunTimeoutMax) return 0;
+  }
+  return seconds;
+}
+
+typedef struct RunOptions {
+  int list;
+  int help;
+  int filtered;
+  uint32_t limitSeconds;
+} RunOptions;
+
+static const char* ProgramName(int argc, char** argv) {
+  return argc > 0 && argv[0] != NULL && argv[0][0] != '\0' ? argv[0] : "runner";
+}
+
+/* One line on standard error: program, the complaint, the argument. */
+static int Refuse(int argc, char** argv, const char* what, const char* arg) {
+  fprintf(stderr, "%s: %s '%s'; --help lists the arguments\n",
+          ProgramName(argc, argv), what, arg);
+  return 0;
+}
+
+/* Reads every argument; on a refusal prints its line and returns 0. */
+static int ParseOptions(int argc, char** argv, RunOptions* options) {
+  memset(options, 0, sizeof *options);
+  for (int i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    if (strcmp(arg, "--list") == 0) {
+      options->list = 1;
+    } else if (strcmp(arg, "--help") == 0) {
+      options->help = 1;
+    } else if (StartsWith(arg, FilterPrefix)) {
+      if (!GlobListWellFormed(arg + strlen(FilterPrefix))) {
+        return Refuse(argc, argv, "an empty pattern in", arg);
+      }
+      options->filtered = 1;
+    } else if (StartsWith(arg, TimeoutPrefix)) {
+      options->limitSeconds = ParseSeconds(arg + strlen(TimeoutPrefix));
+      if (options->limitSeconds == 0) {
+        return Refuse(argc, argv, "a time limit other than whole seconds from 1 to 86400 in", arg);
+      }
+    } else {
+      return Refuse(argc, argv, "unknown argument", arg);
+    }
+  }
+  return 1;
+}
+
+/* Nonzero when no filter was given or one of them matches name. */
+static int Selected(int argc, char** argv, const char* name) {
+  int filtered = 0;
+  for (int i = 1; i < argc; ++i) {
+    if (!StartsWith(argv[i], FilterPrefix)) continue;
+    filtered = 1;
+    if (MatchesList(argv[i] + strlen(FilterPrefix), name == NULL ? "" : name)) return 1;
+  }
+  return !filtered;
+}
+
+/* The one place where the runner's own stdout text leaves, a character at
+   a time as the framework's does. */
+static void RunPutText(const char* text) {
+  while (*text != '\0') (void)putchar((unsigned char)*text++);
+}
+
+static void PrintUsage(const UnityRunner* runner, int argc, char** argv) {
+  RunPutText("usage: ");
+  RunPutText(ProgramName(argc, argv));
+  RunPutText(
+      " [--list] [--filter=GLOB[:GLOB...]] [--timeout=SECONDS] [--help]\n"
+      "Runs the tests of ");
+  UnityPrint(runner->SourceFile);
+  RunPutText(
+      " in file order.\n"
+      "  --list                   print path:line:name of each test it would run;\n"
+      "                           run none\n"
+      "  --filter=GLOB[:GLOB...]  run only the tests whose names match a GLOB\n"
+      "                           (* any characters, ? any one character)\n"
+      "  --timeout=SECONDS        a time limit per test, 1 to 86400, where the\n"
+      "                           platform keeps one\n"
+      "  --help                   print this text\n"
+      "Exit status: the number of failed tests, at most 255; 2 when the arguments\n"
+      "are refused or no test matches the filter.\n");
+}
+
+static void PrintListLine(const UnityRunner* runner, const UnityTestEntry* test) {
+  UnityPrint(runner->SourceFile);
+  RunPutText(":");
+  UnityPrintNumber((UnityLine)test->Line);
+  RunPutText(":");
+  UnityPrint(test->Name);
+  RunPutText("\n");
+}
+
+static void RefuseEmptySelection(int argc, char** argv) {
+  fprintf(stderr, "%s: no test matches", ProgramName(argc, argv));
+  for (int i = 1; i < argc; ++i) {
+    if (StartsWith(argv[i], FilterPrefix)) fprintf(stderr, " %s", argv[i]);
+  }
+  fprintf(stderr, "; --list shows every test\n");
+}
+
+int UnityRunTable(const UnityRunner* runner, int argc, char** argv) {
+  RunOptions options;
+  if (!ParseOptions(argc, argv, &options)) return UnityRunUsageError;
+  if (options.help) {
+    PrintUsage(runner, argc, argv);
+    return 0;
+  }
+  uint32_t selected = 0;
+  for (uint32_t i = 0; i < runner->TestCount; ++i) {
+    if (Selected(argc, argv, runner->Tests[i].Name)) ++selected;
+  }
+  if (options.filtered && selected == 0) {
+    RefuseEmptySelection(argc, argv);
+    return UnityRunUsageError;
+  }
+  if (options.list) {
+    for (uint32_t i = 0; i < runner->TestCount; ++i) {
+      if (Selected(argc, argv, runner->Tests[i].Name)) PrintListLine(runner, &runner->Tests[i]);
+    }
+    return 0;
+  }
+
+  RunMocks = runner->Mocks;
+  RunMockCount = runner->Mocks == NULL ? 0 : runner->MockCount;
+  Unity.SourceFile = runner->SourceFile;
+  UnityBegin();
+  UnityPortRunBegin();
+  for (uint32_t i = 0; i < runner->TestCount; ++i) {
+    if (Selected(argc, argv, runner->Tests[i].Name)) RunOne(&runner->Tests[i], options.limitSeconds);
+  }
+  UnityPortRunEnd();
+  const int failures = UnityEnd();
+  /* The exit status keeps only 8 bits: 256 failures must not read as 0. */
+  return failures > 255 ? 255 : failures;
+}

@@ -1,0 +1,102 @@
+/* The run loop of a generated runner: a table of tests, the mock modules
+   whose life cycle brackets every test, and the runner's command line.
+   A runner is the two tables and a main that calls UnityRunTable:
+
+     static const UnityTestEntry Tests[] = {
+       {test_Button_init, "test_Button_init", 14},
+     };
+     static const UnityMockModule Mocks[] = {
+       {MockGpio_Init, MockGpio_Verify, MockGpio_Destroy},
+     };
+     static const UnityRunner Runner = {"test/TestButton.c", Tests, 1, Mocks, 1};
+     int main(int argc, char** argv) { return UnityRunTable(&Runner, argc, argv); }
+
+   No heap and no buffer: the filter is read from argv as each test is
+   matched. */
+#ifndef UNITY_RUN_H
+#define UNITY_RUN_H
+
+#include <stdint.h>
+
+#include "unity.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* One test: its function, the name its result line carries, and the line
+   of its definition, which its PASS line and --list print. */
+typedef struct UnityTestEntry {
+  void (*Func)(void);
+  const char* Name;
+  int32_t Line;
+} UnityTestEntry;
+
+/* The life cycle of one mock module. Init empties the shared arena and
+   resets the order globals, Verify fails the test for a pending
+   expectation, Destroy releases whatever the test left behind. */
+typedef struct UnityMockModule {
+  void (*Init)(void);
+  void (*Verify)(void);
+  void (*Destroy)(void);
+} UnityMockModule;
+
+/* What a runner runs. Tests and Mocks are read, never written; Mocks may
+   be null when MockCount is 0. SourceFile is the first field of every
+   result line and of every --list line. */
+typedef struct UnityRunner {
+  const char* SourceFile;
+  const UnityTestEntry* Tests;
+  uint32_t TestCount;
+  const UnityMockModule* Mocks;
+  uint32_t MockCount;
+} UnityRunner;
+
+/* Exit status of a command line that the runner refuses. */
+enum { UnityRunUsageError = 2 };
+
+/* Longest time limit that --timeout takes, in seconds (one day). */
+enum { UnityRunTimeoutMax = 86400 };
+
+/* Runs the runner's tests as its command line says and returns the exit
+   status for main:
+   - no argument: every test in table order; each test runs its mocks'
+     Init, setUp, the test and the mocks' Verify under one protection
+     point, the mocks' Destroy, then tearDown (unless ignored) under a
+     second, and is concluded; then the summary. Returns the failure
+     count, 255 for 255 failures or more;
+   - --filter=GLOB[:GLOB...]: only the tests whose names match one of the
+     globs (* any run of characters, ? any one), in table order; repeated
+     --filter arguments add their globs;
+   - --list: prints "path:line:name" for every test that would run, runs
+     nothing and returns 0;
+   - --timeout=SECONDS (1 to 86400): the time limit the platform port
+     gets for each test;
+   - --help: prints the usage on standard output and returns 0.
+   An unknown or malformed argument, or a filter that matches no test,
+   prints one line on standard error, runs nothing and returns
+   UnityRunUsageError. argc may be 0 (a target start-up without a
+   command line). */
+int UnityRunTable(const UnityRunner* runner, int argc, char** argv);
+
+/* Nonzero when name matches glob: * stands for any run of characters
+   (also none), ? for exactly one, every other character for itself. */
+int UnityGlobMatch(const char* glob, const char* name);
+
+/* Called from within a test: verifies the running test's mocks (a
+   pending expectation fails the test), releases them, runs tearDown,
+   then the mocks' Init and setUp, so the test goes on with no pending
+   expectation and order numbers from 1. Uses the mock modules of the
+   UnityRunTable call that runs the test; none outside one. C++ test
+   files that declare resetTest themselves, without this header, link to
+   a C++ twin of it. */
+void resetTest(void);
+
+/* The same as resetTest, under the framework's prefix. */
+void UnityResetTest(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* UNITY_RUN_H */

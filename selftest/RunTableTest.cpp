@@ -1,0 +1,296 @@
+// The run loop of generated runners: which tests a command line runs or
+// lists, what it refuses, the order of hooks and fixtures around a test,
+// and the glob match of --filter.
+#include <stdio.h>
+#include <string.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "Support.h"
+#include "unity.h"
+#include "unity_run.h"
+
+namespace {
+
+// What ran, as plain buffers at file scope: they survive the abort jump
+// and need no destructor. g_ran gets each test's letter, g_trace every
+// hook, fixture and test in order.
+char g_ran[32];
+char g_trace[256];
+int g_verifyFails;
+
+void Note(char* buffer, size_t size, const char* what) {
+  strncat(buffer, what, size - strlen(buffer) - 1);
+}
+void Trace(const char* what) { Note(g_trace, sizeof g_trace, what); }
+void Ran(const char* letter) {
+  Note(g_ran, sizeof g_ran, letter);
+  Trace(letter);
+  Trace(" ");
+}
+
+void test_a(void) { Ran("a"); }
+void test_b(void) {
+  Ran("b");
+  UnityFail(nullptr, 21);
+}
+void test_c(void) {
+  Ran("c");
+  UnityIgnore("m", 31);
+}
+void test_reset(void) {
+  Ran("r");
+  Trace("| ");
+  resetTest();
+  Trace("| ");
+}
+void test_verify(void) {
+  Ran("v");
+  g_verifyFails = 1;
+}
+
+void Init1(void) { Trace("I1 "); }
+void Verify1(void) {
+  Trace("V1 ");
+  if (g_verifyFails) UnityFail("pending", 5);
+}
+void Destroy1(void) { Trace("D1 "); }
+void Init2(void) { Trace("I2 "); }
+void Verify2(void) { Trace("V2 "); }
+void Destroy2(void) { Trace("D2 "); }
+void TraceSetUp(void) { Trace("S "); }
+void TraceTearDown(void) { Trace("T "); }
+
+const UnityTestEntry kTests[] = {
+    {test_a, "test_a", 10},
+    {test_b, "test_b", 20},
+    {test_c, "test_c", 30},
+};
+const UnityMockModule kMocks[] = {
+    {Init1, Verify1, Destroy1},
+    {Init2, Verify2, Destroy2},
+};
+const UnityRunner kRunner = {"r.c", kTests, 3, kMocks, 2};
+
+struct Captured {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadBack(FILE* file) {
+  std::string text;
+  rewind(file);
+  char chunk[4096];
+  size_t n;
+  while ((n = fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, n);
+  fclose(file);
+  return text;
+}
+
+// Calls UnityRunTable as main would for "prog args...", with standard
+// output and standard error captured.
+Captured RunWith(const UnityRunner* runner, const std::vector<std::string>& args) {
+  std::vector<std::string> words{"prog"};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(&w[0]);
+  argv.push_back(nullptr);
+
+  fflush(stdout);
+  fflush(stderr);
+  FILE* out = tmpfile();
+  FILE* err = tmpfile();
+  const int savedOut = dup(STDOUT_FILENO);
+  const int savedErr = dup(STDERR_FILENO);
+  dup2(fileno(out), STDOUT_FILENO);
+  dup2(fileno(err), STDERR_FILENO);
+  const int status = UnityRunTable(runner, static_cast<int>(words.size()), argv.data());
+  fflush(stdout);
+  fflush(stderr);
+  dup2(savedOut, STDOUT_FILENO);
+  dup2(savedErr, STDERR_FILENO);
+  close(savedOut);
+  close(savedErr);
+  return Captured{status, ReadBack(out), ReadBack(err)};
+}
+
+class RunTable : public UnityFixture {
+ protected:
+  void SetUp() override {
+    UnityFixture::SetUp();
+    g_ran[0] = '\0';
+    g_trace[0] = '\0';
+    g_verifyFails = 0;
+    g_setUp = TraceSetUp;
+    g_tearDown = TraceTearDown;
+  }
+};
+
+const char* const kSummaryLine = "-----------------------\n";
+const char* const kPassA = "r.c:10:test_a:PASS\n";
+const char* const kFailB = "r.c:21:test_b:FAIL\n";
+const char* const kIgnoreC = "r.c:31:test_c:IGNORE: m\n";
+
+struct Selection {
+  std::vector<std::string> args;
+  std::string out;
+  std::string ran;
+  int status;
+};
+
+TEST_F(RunTable, ArgumentsSelectWhatRunsOrIsListed) {
+  const std::string all = std::string(kPassA) + kFailB + kIgnoreC + kSummaryLine;
+  const std::string list = "r.c:10:test_a\nr.c:20:test_b\nr.c:30:test_c\n";
+  const std::vector<Selection> rows = {
+      {{}, all + "3 Tests 1 Failures 1 Ignored\nFAIL\n", "abc", 1},
+      // Globs match in table order, whatever order they are given in.
+      {{"--filter=test_c:test_a"},
+       std::string(kPassA) + kIgnoreC + kSummaryLine + "2 Tests 0 Failures 1 Ignored\nOK\n",
+       "ac", 0},
+      {{"--filter=*_b", "--filter=test_a"},
+       std::string(kPassA) + kFailB + kSummaryLine + "2 Tests 1 Failures 0 Ignored\nFAIL\n",
+       "ab", 1},
+      {{"--filter=test_?"}, all + "3 Tests 1 Failures 1 Ignored\nFAIL\n", "abc", 1},
+      {{"--filter=test_b:nothing"},
+       std::string(kFailB) + kSummaryLine + "1 Tests 1 Failures 0 Ignored\nFAIL\n", "b", 1},
+      {{"--timeout=5"}, all + "3 Tests 1 Failures 1 Ignored\nFAIL\n", "abc", 1},
+      {{"--timeout=86400", "--filter=test_a"},
+       std::string(kPassA) + kSummaryLine + "1 Tests 0 Failures 0 Ignored\nOK\n", "a", 0},
+      {{"--list"}, list, "", 0},
+      {{"--list", "--filter=*c"}, "r.c:30:test_c\n", "", 0},
+      {{"--filter=*c", "--list", "--filter=test_a"}, "r.c:10:test_a\nr.c:30:test_c\n", "", 0},
+  };
+  for (const Selection& row : rows) {
+    SetUp();
+    const Captured r = RunWith(&kRunner, row.args);
+    SCOPED_TRACE(::testing::PrintToString(row.args));
+    EXPECT_EQ(row.out, r.out);
+    EXPECT_EQ("", r.err);
+    EXPECT_EQ(row.ran, std::string(g_ran));
+    EXPECT_EQ(row.status, r.status);
+  }
+}
+
+struct Refusal {
+  std::vector<std::string> args;
+  std::string err;
+};
+
+TEST_F(RunTable, RefusedCommandLinesRunNothingAndSayWhyOnStandardError) {
+  const std::string hint = "; --help lists the arguments\n";
+  const std::string empty = "prog: an empty pattern in ";
+  const std::string limit = "prog: a time limit other than whole seconds from 1 to 86400 in ";
+  const std::vector<Refusal> rows = {
+      {{"--verbose"}, "prog: unknown argument '--verbose'" + hint},
+      {{"-list"}, "prog: unknown argument '-list'" + hint},
+      {{"test_a"}, "prog: unknown argument 'test_a'" + hint},
+      {{"--filter"}, "prog: unknown argument '--filter'" + hint},
+      {{"--help", "--bogus"}, "prog: unknown argument '--bogus'" + hint},
+      {{"--filter="}, empty + "'--filter='" + hint},
+      {{"--filter=:test_a"}, empty + "'--filter=:test_a'" + hint},
+      {{"--filter=test_a:"}, empty + "'--filter=test_a:'" + hint},
+      {{"--filter=test_a::test_b"}, empty + "'--filter=test_a::test_b'" + hint},
+      {{"--timeout="}, limit + "'--timeout='" + hint},
+      {{"--timeout=0"}, limit + "'--timeout=0'" + hint},
+      {{"--timeout=86401"}, limit + "'--timeout=86401'" + hint},
+      {{"--timeout=99999999999"}, limit + "'--timeout=99999999999'" + hint},
+      {{"--timeout=5s"}, limit + "'--timeout=5s'" + hint},
+      {{"--timeout=-1"}, limit + "'--timeout=-1'" + hint},
+      {{"--filter=test_x"}, "prog: no test matches --filter=test_x; --list shows every test\n"},
+      {{"--filter=A*", "--filter=TEST_a"},
+       "prog: no test matches --filter=A* --filter=TEST_a; --list shows every test\n"},
+      {{"--list", "--filter=none"},
+       "prog: no test matches --filter=none; --list shows every test\n"},
+  };
+  for (const Refusal& row : rows) {
+    SetUp();
+    const Captured r = RunWith(&kRunner, row.args);
+    SCOPED_TRACE(::testing::PrintToString(row.args));
+    EXPECT_EQ(row.err, r.err);
+    EXPECT_EQ("", r.out);
+    EXPECT_EQ("", std::string(g_trace));
+    EXPECT_EQ(UnityRunUsageError, r.status);
+  }
+}
+
+TEST_F(RunTable, HelpNamesEveryArgumentAndRunsNothing) {
+  const Captured r = RunWith(&kRunner, {"--help"});
+  EXPECT_EQ(0, r.status);
+  EXPECT_EQ("", r.err);
+  EXPECT_EQ("", std::string(g_trace));
+  EXPECT_EQ(0u, r.out.find("usage: prog "));
+  for (const char* arg : {"--list", "--filter=GLOB", "--timeout=SECONDS", "--help", "r.c"}) {
+    EXPECT_NE(std::string::npos, r.out.find(arg)) << arg;
+  }
+}
+
+TEST_F(RunTable, NoCommandLineAtAllRunsEveryTest) {
+  fflush(stdout);
+  const std::string out = Capture([] { (void)UnityRunTable(&kRunner, 0, nullptr); });
+  EXPECT_EQ(std::string(kPassA) + kFailB + kIgnoreC + kSummaryLine +
+                "3 Tests 1 Failures 1 Ignored\nFAIL\n",
+            out);
+}
+
+struct HookOrder {
+  UnityTestEntry test;
+  std::string trace;
+};
+
+// Init of every mock, setUp, the body and Verify under the first
+// protection point; Destroy always; tearDown unless ignored. A failure
+// skips the rest of its region only.
+TEST_F(RunTable, HooksAndFixturesBracketEachTestInTheOrderOfTheShippedRunner) {
+  const std::vector<HookOrder> rows = {
+      {{test_a, "test_a", 10}, "I1 I2 S a V1 V2 D1 D2 T "},
+      {{test_b, "test_b", 20}, "I1 I2 S b D1 D2 T "},
+      {{test_c, "test_c", 30}, "I1 I2 S c D1 D2 "},
+      {{test_verify, "test_verify", 40}, "I1 I2 S v V1 D1 D2 T "},
+      {{test_reset, "test_reset", 50},
+       "I1 I2 S r | V1 V2 D1 D2 T I1 I2 S | V1 V2 D1 D2 T "},
+  };
+  for (const HookOrder& row : rows) {
+    SetUp();
+    const UnityRunner runner = {"r.c", &row.test, 1, kMocks, 2};
+    (void)RunWith(&runner, {});
+    EXPECT_EQ(row.trace, std::string(g_trace)) << row.test.Name;
+  }
+}
+
+TEST_F(RunTable, WithoutMocksTheFixturesStillRun) {
+  const UnityRunner runner = {"r.c", kTests, 1, nullptr, 0};
+  const Captured r = RunWith(&runner, {});
+  EXPECT_EQ("S a T ", std::string(g_trace));
+  EXPECT_EQ(std::string(kPassA) + kSummaryLine + "1 Tests 0 Failures 0 Ignored\nOK\n", r.out);
+}
+
+struct Glob {
+  const char* glob;
+  const char* name;
+  int match;
+};
+
+TEST(GlobMatch, StarAndQuestionMarkMatchAsInAShell) {
+  const Glob rows[] = {
+      {"", "", 1},          {"", "a", 0},         {"a", "", 0},
+      {"*", "", 1},         {"**", "", 1},        {"*?", "", 0},
+      {"?", "a", 1},        {"?", "", 0},         {"?", "ab", 0},
+      {"a?c", "abc", 1},    {"a?c", "ac", 0},     {"a*b", "ab", 1},
+      {"a*b", "axxb", 1},   {"a*b", "axxbc", 0},  {"*b*", "abc", 1},
+      {"a*b*c", "abxbxc", 1}, {"a*a*a", "aaaa", 1}, {"*x", "abxx", 1},
+      {"*ab", "aab", 1},    {"A", "a", 0},        {"test_*_init", "test_Button_init", 1},
+      {"test_*_init", "test_Button_initial", 0},  {"test_a", "test_a", 1},
+      {"test_a", "test_ab", 0}, {":", ":", 1},
+  };
+  for (const Glob& row : rows) {
+    EXPECT_EQ(row.match, UnityGlobMatch(row.glob, row.name))
+        << "'" << row.glob << "' against '" << row.name << "'";
+  }
+  EXPECT_EQ(0, UnityGlobMatch(nullptr, "a"));
+  EXPECT_EQ(1, UnityGlobMatch("*", nullptr));
+}
+
+}  // namespace

@@ -1,0 +1,465 @@
+#include "Read.h"
+
+#include <algorithm>
+#include <set>
+
+#include "Source.h"
+
+namespace {
+
+// True when name matches glob whole; * stands for any run of characters,
+// ? for one.
+bool GlobMatch(const std::string& glob, const std::string& name) {
+  size_t g = 0, n = 0, starAt = std::string::npos, resumeAt = 0;
+  while (n < name.size()) {
+    if (g < glob.size() && (glob[g] == '?' || glob[g] == name[n])) {
+      ++g;
+      ++n;
+    } else if (g < glob.size() && glob[g] == '*') {
+      starAt = g++;
+      resumeAt = n;
+    } else if (starAt != std::string::npos) {
+      g = starAt + 1;
+      n = ++resumeAt;
+    } else {
+      return false;
+    }
+  }
+  while (g < glob.size() && glob[g] == '*') ++g;
+  return g == glob.size();
+}
+
+std::string WithoutConst(std::string spelling) {
+  if (StartsWith(spelling, "const ")) spelling.erase(0, 6);
+  if (spelling.size() > 6 && EndsWith(spelling, " const")) {
+    spelling.erase(spelling.size() - 6);
+  }
+  return spelling;
+}
+
+// A type spelling as this project writes it: "T *" as "T*", and C's
+// _Bool, which a C parse reports for bool, as bool, which C++ reads too.
+std::string Tidy(std::string spelling) {
+  for (size_t at = spelling.find(" *"); at != std::string::npos; at = spelling.find(" *", at)) {
+    spelling.erase(at, 1);
+  }
+  return ReplaceWord(spelling, "_Bool", "bool");
+}
+
+bool IsPlainChar(CXType type) {
+  const CXTypeKind kind = clang_getCanonicalType(type).kind;
+  return kind == CXType_Char_S || kind == CXType_Char_U;
+}
+
+// The shape of type, or, in why, what the type is that a mock cannot
+// compare.
+Shape Describe(CXType type, std::string* why);
+
+struct FieldWalk {
+  Shape* record;
+  std::string* why;
+};
+
+CXVisitorResult VisitField(CXCursor field, CXClientData data) {
+  FieldWalk* walk = static_cast<FieldWalk*>(data);
+  const std::string name = Text(clang_getCursorSpelling(field));
+  const Shape member = Describe(clang_getCursorType(field), walk->why);
+  if (!walk->why->empty()) {
+    *walk->why = "a struct or union whose member '" + name + "' is " + *walk->why;
+    return CXVisit_Break;
+  }
+  walk->record->members.emplace_back(name, member);
+  return CXVisit_Continue;
+}
+
+Shape Describe(CXType type, std::string* why) {
+  const CXType canonical = clang_getCanonicalType(type);
+  Shape shape;
+  switch (canonical.kind) {
+    case CXType_Bool:
+    case CXType_Char_U:
+    case CXType_UChar:
+    case CXType_Char16:
+    case CXType_Char32:
+    case CXType_UShort:
+    case CXType_UInt:
+    case CXType_ULong:
+    case CXType_ULongLong:
+    case CXType_Char_S:
+    case CXType_SChar:
+    case CXType_WChar:
+    case CXType_Short:
+    case CXType_Int:
+    case CXType_Long:
+    case CXType_LongLong:
+    case CXType_Enum:
+      shape.width = clang_Type_getSizeOf(canonical);
+      if (shape.width == 8) {
+        shape.kind = Kind::Integer64;
+      } else if (shape.width != 1 && shape.width != 2 && shape.width != 4) {
+        *why = "an integer of " + std::to_string(shape.width) + " bytes";
+      }
+      return shape;
+    case CXType_Float:
+      shape.kind = Kind::Float;
+      return shape;
+    case CXType_Double:
+      shape.kind = Kind::Double;
+      return shape;
+    case CXType_Pointer:
+    case CXType_BlockPointer: {
+      const CXType pointee = clang_getPointeeType(canonical);
+      const bool text = IsPlainChar(pointee) && clang_isConstQualifiedType(pointee);
+      shape.kind = text ? Kind::Text : Kind::Pointer;
+      return shape;
+    }
+    case CXType_Record: {
+      if (clang_Type_getSizeOf(canonical) < 0) {
+        *why = "a struct or union of incomplete type";
+        return shape;
+      }
+      shape.kind = Kind::Record;
+      FieldWalk walk = {&shape, why};
+      clang_Type_visitFields(canonical, VisitField, &walk);
+      return shape;
+    }
+    case CXType_ConstantArray: {
+      shape.kind = Kind::Array;
+      shape.count = clang_getArraySize(canonical);
+      const Shape element = Describe(clang_getArrayElementType(canonical), why);
+      shape.members.emplace_back("", element);
+      return shape;
+    }
+    case CXType_LValueReference:
+    case CXType_RValueReference:
+      *why = "a reference";
+      return shape;
+    case CXType_MemberPointer:
+      *why = "a pointer to member";
+      return shape;
+    case CXType_LongDouble:
+    case CXType_Half:
+    case CXType_Float16:
+    case CXType_Float128:
+      *why = "a floating-point number of " +
+             std::to_string(clang_Type_getSizeOf(canonical)) + " bytes";
+      return shape;
+    case CXType_IncompleteArray:
+    case CXType_VariableArray:
+      *why = "an array of unknown size";
+      return shape;
+    default:
+      *why = "of type '" + Text(clang_getTypeSpelling(type)) + "'";
+      return shape;
+  }
+}
+
+// The type that a record field of type can be assigned to: the spelling,
+// or where a typedef carries const, the canonical type without it.
+std::string StoreType(CXType type, const std::string& spelling, const Shape& shape) {
+  if (shape.kind == Kind::Record || shape.kind == Kind::Text ||
+      !clang_isConstQualifiedType(clang_getCanonicalType(type))) {
+    return spelling;
+  }
+  return Tidy(WithoutConst(Text(clang_getTypeSpelling(clang_getCanonicalType(type)))));
+}
+
+// Fills arg's pointee and writable for a pointer to data of a known size:
+// not to a function, not to an incomplete type.
+void DescribePointee(CXType pointee, Argument* arg) {
+  const CXType canonical = clang_getCanonicalType(pointee);
+  const std::string spelling = Tidy(WithoutConst(Text(clang_getTypeSpelling(pointee))));
+  if (canonical.kind == CXType_FunctionProto || canonical.kind == CXType_FunctionNoProto ||
+      spelling.find('(') != std::string::npos) {
+    return;
+  }
+  if (canonical.kind != CXType_Void && clang_Type_getSizeOf(canonical) <= 0) return;
+  arg->pointee = canonical.kind == CXType_Void ? "void" : spelling;
+  arg->writable = !clang_isConstQualifiedType(pointee);
+}
+
+// Names that the generated functions use themselves; an argument with one
+// of these names gets another name in the generated code.
+bool HidesGeneratedName(const std::string& name) {
+  static const std::set<std::string> kUsed = {
+      "line", "record", "block", "toReturn", "Mock", "NULL", "GlobalExpectCount",
+      "GlobalVerifyOrder", "GlobalOrderError", "memcpy", "memset", "free",
+      "int32_t", "uint32_t", "int64_t", "uint64_t", "uintptr_t", "size_t",
+      // the options' locals
+      "calls", "order", "usedUp",
+      // C++ keywords that are plain names in C
+      "alignas", "alignof", "and", "and_eq", "asm", "bitand", "bitor", "bool",
+      "catch", "char16_t", "char32_t", "char8_t", "class", "compl", "concept",
+      "consteval", "constexpr", "constinit", "const_cast", "co_await",
+      "co_return", "co_yield", "decltype", "delete", "dynamic_cast",
+      "explicit", "export", "false", "friend", "mutable", "namespace", "new",
+      "noexcept", "not", "not_eq", "nullptr", "operator", "or", "or_eq",
+      "private", "protected", "public", "reinterpret_cast", "requires",
+      "static_assert", "static_cast", "template", "this", "thread_local",
+      "throw", "true", "try", "typeid", "typename", "using", "virtual",
+      "wchar_t", "xor", "xor_eq"};
+  return kUsed.count(name) != 0 || StartsWith(name, "Unity") ||
+         StartsWith(name, "CMock") || StartsWith(name, "cmock_");
+}
+
+// True when a token within extent says that a function does not return.
+bool SaysNoReturn(CXTranslationUnit unit, CXSourceRange extent) {
+  CXToken* tokens = nullptr;
+  unsigned count = 0;
+  clang_tokenize(unit, extent, &tokens, &count);
+  bool found = false;
+  for (unsigned i = 0; i < count && !found; ++i) {
+    const std::string word = Text(clang_getTokenSpelling(unit, tokens[i]));
+    found = word == "_Noreturn" || word == "noreturn" || word == "__noreturn__";
+  }
+  clang_disposeTokens(unit, tokens, count);
+  return found;
+}
+
+CXChildVisitResult VisitAttribute(CXCursor child, CXCursor, CXClientData data) {
+  bool* found = static_cast<bool*>(data);
+  if (clang_isAttribute(clang_getCursorKind(child)) &&
+      SaysNoReturn(clang_Cursor_getTranslationUnit(child), clang_getCursorExtent(child))) {
+    *found = true;
+    return CXChildVisit_Break;
+  }
+  return CXChildVisit_Continue;
+}
+
+// True when the declaration's own tokens or one of its attributes (a C++
+// [[noreturn]] lies before the declaration's extent) mark it as not
+// returning.
+bool DeclaredNoReturn(CXCursor cursor) {
+  bool found = SaysNoReturn(clang_Cursor_getTranslationUnit(cursor), clang_getCursorExtent(cursor));
+  if (!found) clang_visitChildren(cursor, VisitAttribute, &found);
+  return found;
+}
+
+// The spelling of a type with its top-level qualifiers dropped, in this
+// project's layout.
+std::string Unqualified(const std::string& spelling, const Shape& shape) {
+  std::string out = Tidy(spelling);
+  if (shape.kind != Kind::Pointer && shape.kind != Kind::Text) return WithoutConst(out);
+  const size_t star = out.rfind('*');
+  if (star != std::string::npos && out.find('(', star) == std::string::npos) {
+    out.erase(star + 1);
+  }
+  return out;
+}
+
+bool IsArray(CXType type) {
+  const CXTypeKind kind = clang_getCanonicalType(type).kind;
+  return kind == CXType_ConstantArray || kind == CXType_IncompleteArray ||
+         kind == CXType_VariableArray || kind == CXType_DependentSizedArray;
+}
+
+// The spelling of a pointer to element: "T*", or "T (*)[N]" for an
+// element that is an array itself.
+std::string PointerTo(const std::string& element) {
+  const std::string tidy = Tidy(element);
+  const size_t bracket = tidy.find('[');
+  if (bracket == std::string::npos) return tidy + "*";
+  return tidy.substr(0, bracket) + "(*)" + tidy.substr(bracket);
+}
+
+// Fills function from the declaration; returns the reason it cannot be
+// mocked, or empty.
+std::string DescribeFunction(CXCursor cursor, Function* function) {
+  const CXType type = clang_getCursorType(cursor);
+  if (type.kind == CXType_FunctionProto && clang_isFunctionTypeVariadic(type)) {
+    return "it takes a variable argument list";
+  }
+  const CXType result = clang_getResultType(type);
+  function->noReturn = DeclaredNoReturn(cursor) ||
+                       Text(clang_getTypeSpelling(type)).find("noreturn") != std::string::npos;
+  function->returns = clang_getCanonicalType(result).kind != CXType_Void;
+  if (function->returns) {
+    std::string why;
+    function->result = Describe(result, &why);
+    if (!why.empty()) return "it returns " + why;
+    const std::string spelling = Text(clang_getTypeSpelling(result));
+    if (spelling.find("(*") != std::string::npos) {
+      return "it returns a function pointer that has no typedef name";
+    }
+    function->returnType = Unqualified(spelling, function->result);
+    function->returnStore = StoreType(result, function->returnType, function->result);
+    function->returnsEnum = clang_getCanonicalType(result).kind == CXType_Enum;
+    function->align = std::max(function->align, clang_Type_getAlignOf(result));
+  }
+  const int count = clang_Cursor_getNumArguments(cursor);
+  std::set<std::string> fields;
+  for (int i = 0; i < count; ++i) {
+    const CXCursor param = clang_Cursor_getArgument(cursor, static_cast<unsigned>(i));
+    Argument arg;
+    arg.name = Text(clang_getCursorSpelling(param));
+    if (arg.name.empty()) {
+      return "argument " + std::to_string(i + 1) +
+             " has no name, and its messages and record field need one";
+    }
+    // The function type has no top-level qualifiers, as the definition may
+    // have them.
+    const CXType argType = clang_getArgType(type, static_cast<unsigned>(i));
+    if (IsArray(argType)) {
+      // An array argument is a pointer to its first element, compared by
+      // address as every pointer is. The parameters keep the declared array
+      // form, which compilers check against the header's.
+      arg.shape.kind = Kind::Pointer;
+      const CXType array = argType.kind == CXType_Typedef ? clang_getCanonicalType(argType)
+                                                          : argType;
+      arg.type = Tidy(Text(clang_getTypeSpelling(argType)));
+      arg.store = PointerTo(Text(clang_getTypeSpelling(clang_getArrayElementType(array))));
+      function->align = std::max(function->align, static_cast<long long>(sizeof(void*)));
+      DescribePointee(clang_getArrayElementType(array), &arg);
+    } else {
+      std::string why;
+      arg.shape = Describe(argType, &why);
+      if (!why.empty()) return "argument '" + arg.name + "' is " + why;
+      arg.type = Unqualified(Text(clang_getTypeSpelling(argType)), arg.shape);
+      arg.store = StoreType(argType, arg.type, arg.shape);
+      function->align = std::max(function->align, clang_Type_getAlignOf(argType));
+      if (arg.shape.kind == Kind::Pointer) {
+        // The pointee as written where the argument's type is spelled as
+        // a pointer, else (a typedef of one) as the compiler sees it.
+        CXType pointee = clang_getPointeeType(argType);
+        if (pointee.kind == CXType_Invalid) {
+          pointee = clang_getPointeeType(clang_getCanonicalType(argType));
+        }
+        DescribePointee(pointee, &arg);
+      }
+    }
+    arg.param = arg.name;
+    if (HidesGeneratedName(arg.name) || EndsWith(arg.name, "_Expectation")) {
+      arg.param = "cmock_" + arg.name;
+    }
+    arg.field = "Expected" + arg.name;
+    arg.field[8] = static_cast<char>(std::toupper(static_cast<unsigned char>(arg.field[8])));
+    if (!fields.insert(arg.field).second) {
+      return "two arguments share the record field " + arg.field;
+    }
+    function->args.push_back(arg);
+  }
+  if (function->align > 8) {
+    return "its record would need an alignment of " + std::to_string(function->align) +
+           " bytes, and the mock aligns records to 8 at most";
+  }
+  return "";
+}
+
+void Refuse(Scan* scan, const Function& function, const std::string& reason) {
+  scan->refusal = scan->path + ":" + std::to_string(function.line) + ": cannot mock '" +
+                  function.name + "': " + reason + "; leave it out with --only GLOB";
+}
+
+bool Wanted(const Scan& scan, const std::string& name) {
+  if (scan.only.empty()) return true;
+  for (const std::string& glob : scan.only) {
+    if (GlobMatch(glob, name)) return true;
+  }
+  return false;
+}
+
+CXChildVisitResult Visit(CXCursor cursor, CXCursor, CXClientData data) {
+  Scan* scan = static_cast<Scan*>(data);
+  if (!InMainFile(cursor)) {
+    return CXChildVisit_Continue;
+  }
+  const CXCursorKind kind = clang_getCursorKind(cursor);
+  // An extern "C" block (older libclang reports it as unexposed) or a
+  // namespace, whose functions are refused below.
+  if (kind == CXCursor_LinkageSpec || kind == CXCursor_UnexposedDecl ||
+      kind == CXCursor_Namespace) {
+    return CXChildVisit_Recurse;
+  }
+  if (kind != CXCursor_FunctionDecl && kind != CXCursor_FunctionTemplate) {
+    return CXChildVisit_Continue;
+  }
+  Function function;
+  function.name = Text(clang_getCursorSpelling(cursor));
+  function.line = LineOf(cursor);
+  if (!Wanted(*scan, function.name)) return CXChildVisit_Continue;
+  const std::string type = Text(clang_getTypeSpelling(clang_getCursorType(cursor)));
+  const auto seen = scan->seen.find(function.name);
+  if (seen != scan->seen.end()) {
+    if (seen->second == type) return CXChildVisit_Continue;
+    Refuse(scan, function, "it is overloaded, and a mock defines one C function per name");
+    return CXChildVisit_Break;
+  }
+  scan->seen[function.name] = type;
+  // Defined here, maybe after a first declaration: the module under test
+  // gets the header's own definition.
+  if (!clang_Cursor_isNull(clang_getCursorDefinition(cursor))) {
+    return CXChildVisit_Continue;
+  }
+  if (kind == CXCursor_FunctionTemplate) {
+    Refuse(scan, function, "it is a template");
+    return CXChildVisit_Break;
+  }
+  if (clang_getCursorKind(clang_getCursorSemanticParent(cursor)) == CXCursor_Namespace) {
+    Refuse(scan, function, "it is declared in a namespace, and a mock defines global C functions");
+    return CXChildVisit_Break;
+  }
+  const std::string reason = DescribeFunction(cursor, &function);
+  if (!reason.empty()) {
+    Refuse(scan, function, reason);
+    return CXChildVisit_Break;
+  }
+  scan->functions.push_back(function);
+  return CXChildVisit_Continue;
+}
+
+struct LinkageWalk {
+  const std::vector<Function>* functions;
+  bool cxxLinkage;  // a mocked function has C++ linkage
+};
+
+// Marks the walk when a mocked function, read as C++, gets a C++ mangled
+// name, the mark of C++ linkage.
+CXChildVisitResult VisitLinkage(CXCursor cursor, CXCursor, CXClientData data) {
+  LinkageWalk* walk = static_cast<LinkageWalk*>(data);
+  if (!InMainFile(cursor)) return CXChildVisit_Continue;
+  const CXCursorKind kind = clang_getCursorKind(cursor);
+  if (kind == CXCursor_LinkageSpec || kind == CXCursor_UnexposedDecl) {
+    return CXChildVisit_Recurse;
+  }
+  if (kind != CXCursor_FunctionDecl) return CXChildVisit_Continue;
+  const std::string name = Text(clang_getCursorSpelling(cursor));
+  for (const Function& f : *walk->functions) {
+    if (f.name != name) continue;
+    const std::string mangled = Text(clang_Cursor_getMangling(cursor));
+    if (StartsWith(mangled, "_Z") || StartsWith(mangled, "__Z")) {
+      walk->cxxLinkage = true;
+      return CXChildVisit_Break;
+    }
+  }
+  return CXChildVisit_Continue;
+}
+
+}  // namespace
+
+void ReadFunctions(CXTranslationUnit unit, Scan* scan) {
+  clang_visitChildren(clang_getTranslationUnitCursor(unit), Visit, scan);
+}
+
+bool HasCxxLinkage(CXTranslationUnit unit, const std::vector<Function>& functions) {
+  LinkageWalk walk = {&functions, false};
+  clang_visitChildren(clang_getTranslationUnitCursor(unit), VisitLinkage, &walk);
+  return walk.cxxLinkage;
+}
+
+void CheckNames(const std::string& module, Scan* scan) {
+  std::set<std::string> made = {module + "_Init", module + "_Verify", module + "_Destroy",
+                                "Mock", "setUp", "tearDown", "GlobalExpectCount",
+                                "GlobalVerifyOrder", "GlobalOrderError"};
+  for (const Function& f : scan->functions) {
+    for (const char* suffix : {"_CMockExpect", "_CMockExpectAndReturn", "_Expectation"}) {
+      made.insert(f.name + suffix);
+    }
+    made.insert("CMockExpectParameters_" + f.name);
+  }
+  for (const Function& f : scan->functions) {
+    if (made.count(f.name) != 0 || StartsWith(f.name, "Unity") || StartsWith(f.name, "CMock")) {
+      Refuse(scan, f, "its name is one that the mock module defines or uses itself");
+      return;
+    }
+  }
+}

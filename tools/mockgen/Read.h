@@ -1,0 +1,35 @@
+// Reading a driver header with libclang into the model: which functions
+// to mock, the shape of every argument and result, and what refuses them.
+#ifndef MOCKGEN_READ_H
+#define MOCKGEN_READ_H
+
+#include <clang-c/Index.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Model.h"
+
+struct Scan {
+  std::string path;
+  std::vector<std::string> only;  // globs; empty takes every function
+  std::vector<Function> functions;
+  std::map<std::string, std::string> seen;  // name, type spelling
+  std::string refusal;  // first function that cannot be mocked, or empty
+};
+
+// Adds every function of the parsed header itself that scan's globs take,
+// in header order, or sets scan's refusal at the first that cannot be
+// mocked.
+void ReadFunctions(CXTranslationUnit unit, Scan* scan);
+
+// True when one of functions, read from the same header parsed as C++
+// into unit, has C++ linkage there.
+bool HasCxxLinkage(CXTranslationUnit unit, const std::vector<Function>& functions);
+
+// Refuses the first function whose name the mock module defines or the
+// framework and arena reserve.
+void CheckNames(const std::string& module, Scan* scan);
+
+#endif  // MOCKGEN_READ_H
