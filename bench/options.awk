@@ -61,7 +61,7 @@ END {
     }
   }
   o = v["heap/options/ours"]; g = v["heap/options/gmock"]; c = v["heap/options/cmocka"]
-  printf "| Heap allocations of every row at N = 100 (bytes) | %d (%s) | %d (%s) | %d (%s) | — | — | 0: %s |\n",
-         o, commas(w["heap/options/ours"]), g, commas(w["heap/options/gmock"]),
-         c, commas(w["heap/options/cmocka"]), verdict(o == 0)
+  printf "| Heap allocations of every row at N = 100 (bytes) | %s (%s) | %s (%s) | %s (%s) | — | — | 0: %s |\n",
+         commas(o), commas(w["heap/options/ours"]), commas(g), commas(w["heap/options/gmock"]),
+         commas(c), commas(w["heap/options/cmocka"]), verdict(o == 0)
 }
