@@ -30,7 +30,9 @@ void CMock_OptionsRepeat(CMock_ExpectOptions* options, int32_t orderNumber,
   /* Only the latest expectation may grow: its numbers must not run into
      those of an expectation recorded after it. */
   const uint32_t last = (uint32_t)orderNumber + options->Calls - 1u;
-  if (n == 0u || options->Used != 0u || last != (uint32_t)GlobalExpectCount) {
+  const uint64_t newLast = (uint64_t)(uint32_t)orderNumber + n - 1u;
+  if (n == 0u || options->Used != 0u || last != (uint32_t)GlobalExpectCount ||
+      newLast > (uint64_t)INT32_MAX) {
     UnityFail(message, line);
     return;
   }

@@ -5,7 +5,8 @@
    the per-function modes that answer a call no expectation is waiting
    for (any number of calls, a callback). Everything lives in the arena or
    in the mock module's own record; nothing is kept on the heap, and no
-   pointer to the caller's memory is kept past the call that records it. */
+   pointer that a test gives is followed after the call that records it:
+   contents and outputs are copies, an expected address is only compared. */
 #ifndef CMOCK_OPTIONS_H
 #define CMOCK_OPTIONS_H
 
@@ -28,8 +29,8 @@ typedef struct {
 
 /* Count elements copied into the arena, Count 0 while not set. The copy
    is found from the record itself: Offset is its distance in bytes from
-   this struct, which lies in the arena too. No pointer, so a record that
-   holds one needs only 4-byte alignment, as the arena gives. */
+   this struct, which lies in the arena too. It holds no pointer, so it
+   adds nothing to a record's alignment. */
 typedef struct {
   int32_t Offset;
   uint32_t Count;
@@ -46,8 +47,9 @@ int32_t CMock_OptionsTakeCall(CMock_ExpectOptions* options, int32_t orderNumber,
 
 /* Makes the record numbered orderNumber serve n calls in all, numbered on
    from its own, and moves the numbering of the test on to its last. Fails
-   at line with message for n 0, or when the record is not the latest
-   expectation of the test or has served a call already. */
+   at line with message for n 0, for numbers beyond a signed 32-bit one,
+   or when the record is not the latest expectation of the test or has
+   served a call already. */
 void CMock_OptionsRepeat(CMock_ExpectOptions* options, int32_t orderNumber,
                          uint32_t n, const char* message, UnityLine line);
 

@@ -243,6 +243,12 @@ void RepeatZero(void) {
   g_ranOn = 1;
 }
 
+void RepeatBeyondTheNumbering(void) {
+  I2c_delay_CMockExpect(30, 1);
+  I2c_delay_CMockRepeat(31, 0xFFFFFFFFu);
+  g_ranOn = 1;
+}
+
 void RepeatNotLatest(void) {
   I2c_delay_CMockExpect(30, 1);
   I2c_write_CMockExpectAndReturn(31, 0x44, NULL, 6, I2C_OK);
@@ -402,6 +408,9 @@ const Case kCases[] = {
     {"repeat used up", RepeatUsedUp,
      "f:22:t:FAIL: Function 'I2c_delay' called more times than expected.\n"},
     {"repeat 0", RepeatZero,
+     "f:31:t:FAIL: Function 'I2c_delay' repeats only its latest expectation, "
+     "1 or more times.\n"},
+    {"repeat beyond the numbering", RepeatBeyondTheNumbering,
      "f:31:t:FAIL: Function 'I2c_delay' repeats only its latest expectation, "
      "1 or more times.\n"},
     {"repeat not latest", RepeatNotLatest,
