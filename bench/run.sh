@@ -60,6 +60,17 @@ heap() {
     sed 's/,//g' | awk -v k="$key" '{print "heap/" k, $5, $9}' >>"$results"
 }
 
+# memcheck's heap summary of a program's rows, less the same program run
+# with "none": the allocations that the rows make.
+heaprows() {
+  local key=$1 program=$2
+  valgrind --tool=memcheck "$program" heap >/dev/null 2>"$tmp/rows.heap"
+  valgrind --tool=memcheck "$program" heap none >/dev/null 2>"$tmp/none.heap"
+  cat "$tmp/rows.heap" "$tmp/none.heap" | grep 'total heap usage' | sed 's/,//g' |
+    awk -v k="$key" '{ a[NR] = $5; b[NR] = $9 } END { print "heap/" k, a[1] - a[2], b[1] - b[2] }' \
+      >>"$results"
+}
+
 b=$build
 whole run/empty/dynamic "$b/bench_empty"
 whole run/ours/dynamic "$b/repo/test/TestApplication_Runner"
@@ -75,6 +86,10 @@ rows gmock-stress --toggle-collect=BenchStressRegion "$b/bench_gmock" stress $qu
 rows ours-checks --toggle-collect=UnityAssertEqualNumber \
   --toggle-collect=UnityAssertEqualMemory --toggle-collect=UnityAssertEqualString \
   "$b/bench_ours" checks
+for peer in ours gmock cmocka; do
+  rows "options-$peer" --toggle-collect=BenchOptionsRegion "$b/bench_options_$peer" rows $quick
+  heaprows "options/$peer" "$b/bench_options_$peer"
+done
 heap empty "$b/bench_empty"
 heap ours "$b/repo/test/TestApplication_Runner"
 heap gmock "$b/bench_gmock_app"
@@ -94,3 +109,6 @@ if awk 'NF < 2 || $2 == "" { bad = 1; print "no figure for " $1 > "/dev/stderr" 
 
 if [ -n "$quick" ]; then sizes="1 10"; else sizes="1 10 100 1000 2048"; fi
 awk -v sizes="$sizes" -f bench/table.awk "$results"
+echo
+if [ -n "$quick" ]; then sizes="1 10"; else sizes="1 10 100"; fi
+awk -v sizes="$sizes" -f bench/options.awk "$results"

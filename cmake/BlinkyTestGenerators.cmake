@@ -1,6 +1,7 @@
 # Build-time generation of mock modules and runners.
 #
-#   add_mock(<Name> HEADER <driver header> [ONLY <glob>...] [LANGUAGE C])
+#   add_mock(<Name> HEADER <driver header> [ONLY <glob>...] [LANGUAGE C]
+#            [OPTIONS])
 #     Library target Mock<Name> built from Mock<Name>.h/.cpp, which mockgen
 #     writes from the header (its file name must be <Name>.h) whenever the
 #     header or any header it includes changes. ONLY mocks just the
@@ -8,7 +9,8 @@
 #     --only does. LANGUAGE C compiles the mock as C, for a driver header
 #     that only C reads. The target links the framework and the arena; its
 #     users see the generated header and the driver header. Link more to it
-#     when the driver header includes headers of other targets.
+#     when the driver header includes headers of other targets. OPTIONS
+#     adds the flexible expectations (mockgen --options).
 #
 #   add_test_runner(<target> TEST_FILE <test file> [SOURCE_PATH <text>]
 #                   [MOCKS <Name>...] [FALLBACK_RUNNER <file>] [ADD_TESTS]
@@ -41,10 +43,14 @@ function(_blinkytest_need_tool tool)
 endfunction()
 
 function(add_mock name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "HEADER;LANGUAGE" "ONLY")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "OPTIONS" "HEADER;LANGUAGE" "ONLY")
   if(NOT arg_HEADER OR arg_UNPARSED_ARGUMENTS OR (arg_LANGUAGE AND NOT arg_LANGUAGE STREQUAL "C"))
     message(FATAL_ERROR
-            "add_mock(<Name> HEADER <driver header> [ONLY <glob>...] [LANGUAGE C])")
+            "add_mock(<Name> HEADER <driver header> [ONLY <glob>...] [LANGUAGE C] [OPTIONS])")
+  endif()
+  set(options_flag "")
+  if(arg_OPTIONS)
+    set(options_flag --options)
   endif()
   _blinkytest_need_tool(mockgen)
   get_filename_component(header ${arg_HEADER} ABSOLUTE)
@@ -77,7 +83,7 @@ function(add_mock name)
   # typedef in an included header remakes the mock too.
   add_custom_command(
     OUTPUT ${outputs}
-    COMMAND BlinkyTest::mockgen -o ${out_dir} --depfile ${depfile} ${only}
+    COMMAND BlinkyTest::mockgen ${options_flag} -o ${out_dir} --depfile ${depfile} ${only}
             "$<$<BOOL:${dirs}>:-I$<JOIN:${dirs},;-I>>"
             "$<$<BOOL:${defs}>:-D$<JOIN:${defs},;-D>>"
             ${header}

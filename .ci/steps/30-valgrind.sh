@@ -25,6 +25,21 @@ if ! cmp -s "$out" test/expected/pass.txt; then
 fi
 echo "valgrind: TestApplication_Runner clean, output and exit status as expected"
 
+# The sensor example's runners: its mock keeps copies and modes in the arena.
+cmake --build build -j "$JOBS" --target TestHygro_Runner TestHygroFailures_Runner
+for row in "TestHygro pass 0" "TestHygroFailures failures 8"; do
+  set -- $row
+  status=0
+  valgrind -q --error-exitcode=100 --leak-check=full "build/examples/sensor/$1_Runner" >"$out" ||
+    status=$?
+  if [ "$status" -ne "$3" ] || ! cmp -s "$out" "examples/sensor/test/expected/$2.txt"; then
+    echo "valgrind: $1_Runner exit status $status (expected $3) or output differs"
+    diff "examples/sensor/test/expected/$2.txt" "$out" || true
+    exit 1
+  fi
+  echo "valgrind: $1_Runner clean, output and exit status as expected"
+done
+
 # A valgrind complaint exits 100, which no row expects.
 cmake -S . -B build-valgrind -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
       "-DCMAKE_CROSSCOMPILING_EMULATOR=valgrind;-q;--error-exitcode=100;--leak-check=full"

@@ -3,5 +3,5 @@
 # printed, never checked: timings make no test.
 cd "$(dirname "$0")/../.."
 . .ci/lib.sh
-need_packages g++ cmake make valgrind libbenchmark-dev libgtest-dev libgmock-dev
+need_packages g++ cmake make valgrind libbenchmark-dev libgtest-dev libgmock-dev libcmocka-dev
 BENCH_CMAKE_ARGS=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON bash bench/run.sh quick

@@ -29,6 +29,10 @@ struct Argument {
                       // would hide a name the mock uses
   std::string field;  // Expected<Name> in the expectation record
   Shape shape;
+  // A pointer to data of a known size: the element type without const
+  // ("void" for void), for the options' contents and outputs; else empty.
+  std::string pointee;
+  bool writable = false;  // the elements are not const
 };
 
 struct Function {

@@ -164,6 +164,20 @@ std::string StoreType(CXType type, const std::string& spelling, const Shape& sha
   return Tidy(WithoutConst(Text(clang_getTypeSpelling(clang_getCanonicalType(type)))));
 }
 
+// Fills arg's pointee and writable for a pointer to data of a known size:
+// not to a function, not to an incomplete type.
+void DescribePointee(CXType pointee, Argument* arg) {
+  const CXType canonical = clang_getCanonicalType(pointee);
+  const std::string spelling = Tidy(WithoutConst(Text(clang_getTypeSpelling(pointee))));
+  if (canonical.kind == CXType_FunctionProto || canonical.kind == CXType_FunctionNoProto ||
+      spelling.find('(') != std::string::npos) {
+    return;
+  }
+  if (canonical.kind != CXType_Void && clang_Type_getSizeOf(canonical) <= 0) return;
+  arg->pointee = canonical.kind == CXType_Void ? "void" : spelling;
+  arg->writable = !clang_isConstQualifiedType(pointee);
+}
+
 // Names that the generated functions use themselves; an argument with one
 // of these names gets another name in the generated code.
 bool HidesGeneratedName(const std::string& name) {
@@ -171,6 +185,8 @@ bool HidesGeneratedName(const std::string& name) {
       "line", "record", "block", "toReturn", "Mock", "NULL", "GlobalExpectCount",
       "GlobalVerifyOrder", "GlobalOrderError", "memcpy", "memset", "free",
       "int32_t", "uint32_t", "int64_t", "uint64_t", "uintptr_t", "size_t",
+      // the options' locals
+      "calls", "order", "usedUp",
       // C++ keywords that are plain names in C
       "alignas", "alignof", "and", "and_eq", "asm", "bitand", "bitor", "bool",
       "catch", "char16_t", "char32_t", "char8_t", "class", "compl", "concept",
@@ -293,6 +309,7 @@ std::string DescribeFunction(CXCursor cursor, Function* function) {
       arg.type = Tidy(Text(clang_getTypeSpelling(argType)));
       arg.store = PointerTo(Text(clang_getTypeSpelling(clang_getArrayElementType(array))));
       function->align = std::max(function->align, static_cast<long long>(sizeof(void*)));
+      DescribePointee(clang_getArrayElementType(array), &arg);
     } else {
       std::string why;
       arg.shape = Describe(argType, &why);
@@ -300,6 +317,15 @@ std::string DescribeFunction(CXCursor cursor, Function* function) {
       arg.type = Unqualified(Text(clang_getTypeSpelling(argType)), arg.shape);
       arg.store = StoreType(argType, arg.type, arg.shape);
       function->align = std::max(function->align, clang_Type_getAlignOf(argType));
+      if (arg.shape.kind == Kind::Pointer) {
+        // The pointee as written where the argument's type is spelled as
+        // a pointer, else (a typedef of one) as the compiler sees it.
+        CXType pointee = clang_getPointeeType(argType);
+        if (pointee.kind == CXType_Invalid) {
+          pointee = clang_getPointeeType(clang_getCanonicalType(argType));
+        }
+        DescribePointee(pointee, &arg);
+      }
     }
     arg.param = arg.name;
     if (HidesGeneratedName(arg.name) || EndsWith(arg.name, "_Expectation")) {

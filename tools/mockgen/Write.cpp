@@ -1,6 +1,7 @@
 #include "Write.h"
 
 #include "Layout.h"
+#include "Options.h"
 
 namespace {
 
@@ -278,6 +279,32 @@ std::string ArgumentChecks(const Function& f, const Argument& a) {
 // alignment.
 bool Aligned(const Function& f) { return f.align > 4; }
 
+// The function as the options see it.
+options::Fn ToOptions(const Function& f) {
+  options::Fn fn;
+  fn.name = f.name;
+  fn.returns = f.returns;
+  fn.returnType = f.returnType;
+  fn.returnStore = f.returnStore;
+  fn.zeroReturn = NoRecordReturn(f);
+  fn.aligned = Aligned(f);
+  for (const Argument& a : f.args) {
+    options::Arg arg;
+    arg.name = a.name;
+    arg.param = a.param;
+    arg.decl = Declare(a.type, a.param);
+    arg.pointee = a.pointee;
+    arg.writable = a.writable;
+    arg.check = ArgumentChecks(f, a);
+    fn.args.push_back(arg);
+  }
+  return fn;
+}
+
+// A function that does not return ends the test at its call and takes no
+// options.
+bool TakesOptions(const Function& f, bool withOptions) { return withOptions && !f.noReturn; }
+
 std::string MockedFunction(const std::string& module, const Function& f) {
   const std::string rec = f.name + "_Expectation";
   const std::string queue = "Mock." + f.name + "_Queue";
@@ -316,7 +343,7 @@ std::string MockedFunction(const std::string& module, const Function& f) {
   return out + "}\n";
 }
 
-std::string ExpectFunctions(const Function& f) {
+std::string ExpectFunctions(const Function& f, bool withOptions) {
   const std::string rec = f.name + "_Expectation";
   const std::string queue = "Mock." + f.name + "_Queue";
   std::string out;
@@ -353,22 +380,25 @@ std::string ExpectFunctions(const Function& f) {
     out += ");\n";
   }
   if (f.returns) out += Store(f.result, "ReturnValue", f.toReturn);
+  if (TakesOptions(f, withOptions)) out += options::ExpectTail(ToOptions(f));
   return out + "}\n";
 }
 
 // The expectation record of a function: where it was recorded, its number,
 // and a copy of every argument and of the result.
-std::string Record(const Function& f) {
+std::string Record(const Function& f, bool withOptions) {
   std::string out = "typedef struct {\n  UnityLine SourceLine;\n  int32_t OrderNumber;\n";
   for (const Argument& a : f.args) out += "  " + Declare(a.store, a.field) + ";\n";
   if (f.returns) out += "  " + Declare(f.returnStore, "ReturnValue") + ";\n";
+  if (TakesOptions(f, withOptions)) out += options::RecordFields(ToOptions(f));
   return out + "} " + f.name + "_Expectation;\n\n";
 }
 
 }  // namespace
 
 std::string Header(const std::string& name, const std::string& headerFile,
-                   Language language, const std::vector<Function>& functions) {
+                   Language language, const std::vector<Function>& functions,
+                   bool withOptions) {
   const std::string module = "Mock" + name;
   std::string guard;
   for (char c : module) guard += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -394,8 +424,15 @@ std::string Header(const std::string& name, const std::string& headerFile,
       "Mock of the " + name +
       " driver: records expected calls and checks the calls that the module "
       "under test makes. Every report ends the test through " +
-      Join(checks, " or ") + ".");
+      (withOptions ? "the framework's checks." : Join(checks, " or ") + ".") +
+      (withOptions ? " Besides the expectations, each function has the options of the "
+                     "expectation just recorded for it (_CMockRepeat, _CMockUnchecked_<arg>, "
+                     "and for pointer arguments _CMockContents_<arg> and _CMockOutput_<arg>) "
+                     "and two modes for calls that find no expectation waiting "
+                     "(_CMockAnyNumber, _CMockCallback; _CMockStrict ends both)."
+                   : ""));
   out += "#ifndef " + guard + "\n#define " + guard + "\n\n";
+  stdint = stdint || withOptions;  // the options count in uint32_t
   if (stdbool) out += "#include <stdbool.h>\n";
   if (stdint) out += "#include <stdint.h>\n";
   if (stdbool || stdint) out += "\n";
@@ -411,12 +448,17 @@ std::string Header(const std::string& name, const std::string& headerFile,
   }
   out += "#ifdef __cplusplus\nextern \"C\" {\n#endif\n\n";
   out += FillComment(
-      "Empty the whole shared arena, this module's queues and the numbering, "
-      "and release GlobalOrderError; Init and Destroy do the same.");
+      std::string("Empty the whole shared arena, this module's queues") +
+      (withOptions ? ", modes" : "") +
+      " and the numbering, and release GlobalOrderError; Init and Destroy do the same.");
   out += "void " + module + "_Init(void);\nvoid " + module + "_Destroy(void);\n\n";
   out += FillComment(
-      "Fails at the test's line for the first queue, in interface order, that "
-      "still holds an expectation, then for a set GlobalOrderError.");
+      withOptions
+          ? "Fails for the first queue, in interface order, that still holds an "
+            "expectation (at the expectation's line for a repeat not used up, else at "
+            "the test's line), then for a set GlobalOrderError."
+          : "Fails at the test's line for the first queue, in interface order, that "
+            "still holds an expectation, then for a set GlobalOrderError.");
   out += "void " + module + "_Verify(void);\n";
 
   // Neighbouring functions without arguments or result share one comment.
@@ -433,12 +475,17 @@ std::string Header(const std::string& name, const std::string& headerFile,
     inPlainRun = plain;
     out += WrapSignature("void " + ExpectName(f), ExpectParams(f), ";");
   }
+  std::vector<options::Fn> withOptionsFns;
+  for (const Function& f : functions) {
+    if (TakesOptions(f, withOptions)) withOptionsFns.push_back(ToOptions(f));
+  }
+  if (!withOptionsFns.empty()) out += options::Header(withOptionsFns);
   out += "\n#ifdef __cplusplus\n}\n#endif\n\n#endif /* " + guard + " */\n";
   return out;
 }
 
 std::string Source(const std::string& name, const std::string& headerFile, Language language,
-                   const std::vector<Function>& functions) {
+                   const std::vector<Function>& functions, bool withOptions) {
   const std::string module = "Mock" + name;
   std::string out = Origin(headerFile);
   if (language == Language::COnly) {
@@ -448,17 +495,25 @@ std::string Source(const std::string& name, const std::string& headerFile, Langu
            CStringBody(headerFile) + " does\"\n#endif\n";
   }
   out += "#include \"" + module + ".h\"\n\n";
-  out += "#include <stdlib.h>\n#include <string.h>\n\n#include \"cmock.h\"\n\n";
-  for (const Function& f : functions) out += Record(f);
+  out += "#include <stdlib.h>\n#include <string.h>\n\n#include \"cmock.h\"\n";
+  if (withOptions) out += "#include \"cmock_options.h\"\n";
+  out += "\n";
+  for (const Function& f : functions) out += Record(f, withOptions);
   out += FillComment(
-      "One queue head per driver function, in interface order; each is the "
-      "oldest pending record of its function, or null.");
+      std::string("One queue head per driver function, in interface order; each is the "
+                  "oldest pending record of its function, or null.") +
+      (withOptions ? " Then, per function, the latest record (what an option applies "
+                     "to), the calls made and the modes."
+                   : ""));
   out += "static struct {\n";
   bool anyAligned = false;
   for (const Function& f : functions) {
     out += "  " + (Aligned(f) ? std::string("void") : f.name + "_Expectation") + "* " + f.name +
            "_Queue;\n";
     anyAligned = anyAligned || Aligned(f);
+  }
+  for (const Function& f : functions) {
+    if (TakesOptions(f, withOptions)) out += options::MockFields(ToOptions(f));
   }
   out += "} Mock;\n";
   if (anyAligned) {
@@ -470,12 +525,19 @@ std::string Source(const std::string& name, const std::string& headerFile, Langu
     out += "  return block == NULL ? NULL : (char*)block + ((uintptr_t)block & 4u);\n}\n";
   }
   for (const Function& f : functions) {
-    out += "\n" + MockedFunction(module, f) + "\n" + ExpectFunctions(f);
+    if (TakesOptions(f, withOptions)) {
+      const options::Fn fn = ToOptions(f);
+      out += "\n" + options::MockedFunction(fn) + "\n" + ExpectFunctions(f, true) + "\n" +
+             options::Functions(fn);
+    } else {
+      out += "\n" + MockedFunction(module, f) + "\n" + ExpectFunctions(f, false);
+    }
   }
   out += "\nvoid " + module + "_Verify(void) {\n";
   out += "  const UnityLine line = (UnityLine)Unity.TestLine;\n";
   for (const Function& f : functions) {
     out += "  if (Mock." + f.name + "_Queue != NULL) {\n";
+    if (TakesOptions(f, withOptions)) out += options::VerifyQueue(ToOptions(f));
     out += "    UnityFail(\"Function '" + f.name + "' called less times than expected.\", line);\n";
     out += "  }\n";
   }

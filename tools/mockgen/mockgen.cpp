@@ -1,8 +1,8 @@
 // mockgen: writes the mock module Mock<Name>.h and Mock<Name>.cpp of the
 // driver header <Name>.h, in the pattern of the hand-written mocks.
 //
-//   mockgen [-o DIR] [-I DIR]... [-D NAME[=VALUE]]... [--only GLOB]...
-//           [--depfile FILE] HEADER
+//   mockgen [--options] [-o DIR] [-I DIR]... [-D NAME[=VALUE]]...
+//           [--only GLOB]... [--depfile FILE] HEADER
 //
 // Every function declared in HEADER itself (not in what it includes) is
 // mocked, in header order, or only those whose names match a --only glob
@@ -11,6 +11,8 @@
 // A function that cannot be mocked refuses the whole header with one line
 // on stderr, and nothing is written. --depfile writes the headers that
 // HEADER includes, for the build to regenerate when any of them changes.
+// --options adds the flexible expectations (Options.h) to every function
+// that returns.
 #include <clang-c/Index.h>
 
 #include <filesystem>
@@ -29,7 +31,7 @@ const char* const kTool = "mockgen";
 
 int Usage() {
   std::cerr << kTool
-            << ": usage: mockgen [-o DIR] [-I DIR]... [-D NAME[=VALUE]]... [--only GLOB]... "
+            << ": usage: mockgen [--options] [-o DIR] [-I DIR]... [-D NAME[=VALUE]]... [--only GLOB]... "
                "[--depfile FILE] HEADER\n";
   return 2;
 }
@@ -59,9 +61,12 @@ int main(int argc, char** argv) {
   std::string depfile;
   std::vector<std::string> compilerArgs;
   std::vector<std::string> only;
+  bool withOptions = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "-o" || arg == "-I" || arg == "-D" || arg == "--only" || arg == "--depfile") {
+    if (arg == "--options") {
+      withOptions = true;
+    } else if (arg == "-o" || arg == "-I" || arg == "-D" || arg == "--only" || arg == "--depfile") {
       if (i + 1 >= argc) return Usage();
       const std::string value = argv[++i];
       if (arg == "-o") {
@@ -130,9 +135,10 @@ int main(int argc, char** argv) {
   }
   const std::string headerName = "Mock" + name + ".h";
   std::vector<std::pair<std::string, std::string>> files = {
-      {headerName, Header(name, headerPath.filename().string(), language, scan.functions)},
+      {headerName,
+       Header(name, headerPath.filename().string(), language, scan.functions, withOptions)},
       {"Mock" + name + ".cpp", Source(name, headerPath.filename().string(), language,
-                                      scan.functions)},
+                                      scan.functions, withOptions)},
   };
   if (!depfile.empty()) {
     const std::string target =

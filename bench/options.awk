@@ -1,0 +1,67 @@
+# The options table: from the "key value..." lines that run.sh collects,
+# one markdown table of the options rows beside GoogleMock and cmocka.
+# -v sizes="1 10 ..." names the N of the rows to print.
+
+function commas(n,   s) {
+  s = sprintf("%d", n + 0.5)
+  while (s ~ /[0-9][0-9][0-9][0-9]/) sub(/[0-9][0-9][0-9]($|,)/, ",&", s)
+  return s
+}
+function count(n) { return n == "" ? "—" : n >= 100 ? commas(n) : sprintf("%.1f", n) }
+function ratio(a, b) { return a != "" && b > 0 ? sprintf("%.3g", a / b) : "—" }
+function per(key, N) { return (key in v) ? v[key] / N : "" }
+function verdict(ok) { return ok ? "met" : "missed" }
+function more(peer, name, hi, lo,   a, b) {
+  a = "options/" peer "/" name "/" hi; b = "options/" peer "/" name "/" lo
+  return (a in v) && (b in v) ? (v[a] - v[b]) / (hi - lo) : ""
+}
+
+{ v[$1] = $2; w[$1] = $3 }
+
+END {
+  print "| Row | Ours: instructions | GoogleMock: instructions | cmocka: instructions | Ours / GoogleMock | Ours / cmocka | Target |"
+  print "|---|--:|--:|--:|--:|--:|---|"
+  split("plain contents output any callback", names, " ")
+  label["plain"] = "Plain expectation (a read, its buffer by address)"
+  label["contents"] = "16-byte contents compare (a write's data)"
+  label["output"] = "16-byte output (a read into the caller's buffer)"
+  label["any"] = "Any number of calls (one mode, N calls)"
+  label["callback"] = "Callback (one mode, N calls)"
+  unit["plain"] = unit["contents"] = unit["output"] = "per expectation"
+  unit["any"] = unit["callback"] = "per call"
+  copied["contents"] = 16; copied["output"] = 32  # into the arena, and out of it
+  n = split(sizes, size, " ")
+  for (r = 1; r <= 5; ++r) {
+    name = names[r]
+    for (k = 1; k <= n; ++k) {
+      N = size[k]
+      o = per("options/ours/" name "/" N, N)
+      g = per("options/gmock/" name "/" N, N)
+      c = per("options/cmocka/" name "/" N, N)
+      plain = per("options/ours/plain/" N, N)
+      target = ""
+      if (name in copied) {
+        limit = 1.5 * plain + copied[name]
+        target = "≤ 1.5 × plain + " copied[name] " = " count(limit) ": " verdict(o <= limit)
+      }
+      printf "| %s, N = %d: %s | %s | %s | %s | %s | %s | %s |\n", label[name], N, unit[name],
+             count(o), count(g), count(c), ratio(o, g), ratio(o, c), target
+    }
+    # A mode is set once and checked once: the cost of one more call is
+    # the difference between the largest and the smallest N, per call.
+    if (name == "any" || name == "callback") {
+      hi = size[n]; lo = size[1]
+      o = more("ours", name, hi, lo); g = more("gmock", name, hi, lo)
+      c = more("cmocka", name, hi, lo)
+      plain = per("options/ours/plain/" hi, hi)
+      target = name == "any" ? "< 60: " verdict(o < 60) \
+                             : "≤ 1.5 × plain at N = " hi ": " verdict(o <= 1.5 * plain)
+      printf "| %s: each call beyond the first (N = %d less N = %d) | %s | %s | %s | %s | %s | %s |\n",
+             label[name], hi, lo, count(o), count(g), count(c), ratio(o, g), ratio(o, c), target
+    }
+  }
+  o = v["heap/options/ours"]; g = v["heap/options/gmock"]; c = v["heap/options/cmocka"]
+  printf "| Heap allocations of every row at N = 100 (bytes) | %s (%s) | %s (%s) | %s (%s) | — | — | 0: %s |\n",
+         commas(o), commas(w["heap/options/ours"]), commas(g), commas(w["heap/options/gmock"]),
+         commas(c), commas(w["heap/options/cmocka"]), verdict(o == 0)
+}

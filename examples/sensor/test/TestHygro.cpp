@@ -1,0 +1,141 @@
+#include <stddef.h>
+
+#include "MockI2c.h"
+#include "Hygro.h"
+#include "unity.h"
+
+/* The expectations and checks pass __LINE__: the runner's list and the
+   result lines name these lines, so the layout of this file is part of its
+   contract. */
+void setUp(void) {
+}
+
+void tearDown(void) {
+}
+
+static const uint8_t kMeasure[2] = {0x24, 0x00};
+
+/* 25.00 degrees and 50.00 percent, each word followed by its CRC. */
+static const uint8_t kFrame[6] = {0x66, 0x66, 0x93, 0x80, 0x00, 0xA2};
+
+static void CheckReading(int16_t centidegrees, uint16_t centipercent,
+                         const HygroReading* reading, UnityLine line) {
+  UnityAssertEqualNumber(centidegrees, reading->Centidegrees, "temperature",
+                         line, UnityStyleSigned16);
+  UnityAssertEqualNumber(centipercent, reading->Centipercent, "humidity",
+                         line, UnityStyleUnsigned16);
+}
+
+void test_Hygro_crc8(void)
+{
+  const uint8_t word[2] = {0xBE, 0xEF};
+  UnityAssertEqualNumber(0x92, Hygro_crc8(word, 2), "datasheet example",
+                         __LINE__, UnityStyleHex8);
+}
+
+void test_Hygro_measure(void)
+{
+  /* The command is compared by contents, the frame is written into the
+     driver's own buffer; neither address is known to the test. */
+  I2c_write_CMockExpectAndReturn(__LINE__, HYGRO_ADDRESS, NULL, 2, I2C_OK);
+  I2c_write_CMockContents_data(__LINE__, kMeasure, sizeof kMeasure);
+  I2c_delay_CMockExpect(__LINE__, HYGRO_CONVERSION_MS);
+  I2c_read_CMockExpectAndReturn(__LINE__, HYGRO_ADDRESS, NULL, 6, I2C_OK);
+  I2c_read_CMockOutput_buffer(__LINE__, kFrame, sizeof kFrame);
+
+  HygroReading reading = {0, 0};
+  UnityAssertEqualNumber(HYGRO_OK, Hygro_measure(&reading), "result",
+                         __LINE__, UnityStyleUnsigned8);
+  CheckReading(2500, 5000, &reading, __LINE__);
+}
+
+void test_Hygro_crcError(void)
+{
+  /* Only the frame matters here: the wait may come any number of times and
+     the command bytes are left to test_Hygro_measure. */
+  static const uint8_t damaged[6] = {0x66, 0x66, 0x94, 0x80, 0x00, 0xA2};
+  I2c_delay_CMockAnyNumber();
+  I2c_write_CMockExpectAndReturn(__LINE__, HYGRO_ADDRESS, NULL, 2, I2C_OK);
+  I2c_write_CMockUnchecked_data(__LINE__);
+  I2c_read_CMockExpectAndReturn(__LINE__, HYGRO_ADDRESS, NULL, 6, I2C_OK);
+  I2c_read_CMockOutput_buffer(__LINE__, damaged, sizeof damaged);
+
+  HygroReading reading = {7, 7};
+  UnityAssertEqualNumber(HYGRO_CRC_ERROR, Hygro_measure(&reading), "result",
+                         __LINE__, UnityStyleUnsigned8);
+  CheckReading(7, 7, &reading, __LINE__);
+}
+
+void test_Hygro_nack(void)
+{
+  I2c_write_CMockExpectAndReturn(__LINE__, HYGRO_ADDRESS, NULL, 2, I2C_NACK);
+  I2c_write_CMockContents_data(__LINE__, kMeasure, sizeof kMeasure);
+
+  HygroReading reading = {0, 0};
+  UnityAssertEqualNumber(HYGRO_BUS_ERROR, Hygro_measure(&reading), "result",
+                         __LINE__, UnityStyleUnsigned8);
+}
+
+void test_Hygro_waitIdle(void)
+{
+  /* Busy for three polls, then idle: one record serves the three busy
+     polls; the 1 ms waits between them are not this test's concern. */
+  const I2cStatus busy = {1, 0, 400};
+  const I2cStatus idle = {0, 0, 400};
+  I2c_delay_CMockAnyNumber();
+  I2c_status_CMockExpect(__LINE__, NULL);
+  I2c_status_CMockOutput_status(__LINE__, &busy, 1);
+  I2c_status_CMockRepeat(__LINE__, 3);
+  I2c_status_CMockExpect(__LINE__, NULL);
+  I2c_status_CMockOutput_status(__LINE__, &idle, 1);
+
+  UnityAssertEqualNumber(HYGRO_OK, Hygro_waitIdle(10), "idle at the fourth",
+                         __LINE__, UnityStyleUnsigned8);
+}
+
+/* A model of the sensor: each read returns the next of four temperatures
+   at 50.00 percent, with correct CRCs. */
+static I2cResult SensorModel(uint8_t address, uint8_t* buffer, uint16_t length,
+                             uint32_t calls) {
+  static const uint16_t temperatures[4] = {0x6666, 0x5C29, 0x6666, 0x5C29};
+  (void)address;
+  if (length != 6) return I2C_NACK;
+  const uint16_t t = temperatures[calls % 4];
+  buffer[0] = (uint8_t)(t >> 8);
+  buffer[1] = (uint8_t)t;
+  buffer[2] = Hygro_crc8(buffer, 2);
+  buffer[3] = 0x80;
+  buffer[4] = 0x00;
+  buffer[5] = Hygro_crc8(buffer + 3, 2);
+  return I2C_OK;
+}
+
+void test_Hygro_average(void)
+{
+  /* Four measurements against the model: 25.00, 18.00, 25.00, 18.00. */
+  I2c_write_CMockAnyNumber(I2C_OK);
+  I2c_delay_CMockAnyNumber();
+  I2c_read_CMockCallback(SensorModel);
+
+  HygroReading reading = {0, 0};
+  UnityAssertEqualNumber(HYGRO_OK, Hygro_average(4, &reading), "result",
+                         __LINE__, UnityStyleUnsigned8);
+  CheckReading(2150, 5000, &reading, __LINE__);
+}
+
+void test_Hygro_checkedReadFromModel(void)
+{
+  /* The read is checked as recorded, then the model fills the buffer. */
+  I2c_write_CMockExpectAndReturn(__LINE__, HYGRO_ADDRESS, NULL, 2, I2C_OK);
+  I2c_write_CMockContents_data(__LINE__, kMeasure, sizeof kMeasure);
+  I2c_delay_CMockExpect(__LINE__, HYGRO_CONVERSION_MS);
+  I2c_read_CMockExpectAndReturn(__LINE__, HYGRO_ADDRESS, NULL, 6, I2C_TIMEOUT);
+  I2c_read_CMockUnchecked_buffer(__LINE__);
+  I2c_read_CMockCallback(SensorModel);
+
+  HygroReading reading = {0, 0};
+  UnityAssertEqualNumber(HYGRO_OK, Hygro_measure(&reading),
+                         "the model's answer replaces the recorded one",
+                         __LINE__, UnityStyleUnsigned8);
+  CheckReading(2500, 5000, &reading, __LINE__);
+}

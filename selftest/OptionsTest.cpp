@@ -1,0 +1,581 @@
+// The flexible expectations driven directly through the sensor example's
+// I2c mock, as the runner drives it: each option and mode passing, and each
+// of its reports as the whole result line the framework prints.
+#include <inttypes.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <string.h>
+
+#include <string>
+
+#include "MockI2c.h"
+#include "Support.h"
+#include "cmock.h"
+#include "unity.h"
+
+namespace {
+
+const int32_t kTestLine = 22;
+
+void StartTest(void) {
+  Unity.TestFailed = 0;
+  Unity.TestIgnored = 0;
+  Unity.TestLine = kTestLine;
+  MockI2c_Init();
+}
+
+class Options : public UnityFixture {
+ protected:
+  void SetUp() override {
+    UnityFixture::SetUp();
+    StartTest();
+  }
+  void TearDown() override { MockI2c_Destroy(); }
+};
+
+// Scenario state lives at file scope: it must survive the abort jump.
+uint8_t g_buffer[8];
+I2cStatus g_status;
+I2cResult g_result;
+uint32_t g_callbackCalls;
+uint32_t g_callbackSeen[8];
+int g_ranOn;
+
+const uint8_t kCommand[6] = {1, 2, 3, 4, 5, 6};
+
+I2cResult ReadModel(uint8_t address, uint8_t* buffer, uint16_t length,
+                    uint32_t calls) {
+  g_callbackSeen[g_callbackCalls++ % 8] = calls;
+  if (buffer != NULL && length > 0) buffer[0] = (uint8_t)(address + calls);
+  return I2C_TIMEOUT;
+}
+
+// ---- Contents compare ------------------------------------------------
+
+void ContentsMatchACopy(void) {
+  uint8_t command[6];
+  memcpy(command, kCommand, sizeof command);
+  I2c_write_CMockExpectAndReturn(30, 0x44, NULL, 6, I2C_NACK);
+  I2c_write_CMockContents_data(31, command, 6);
+  command[5] = 0xFF;  // the copy was taken when recorded
+  g_result = I2c_write(0x44, kCommand, 6);
+  MockI2c_Verify();
+  g_ranOn = 1;
+}
+
+void ContentsDifferAtElement3(void) {
+  const uint8_t sent[6] = {1, 2, 3, 0, 5, 0};
+  I2c_write_CMockExpectAndReturn(30, 0x44, NULL, 6, I2C_OK);
+  I2c_write_CMockContents_data(31, kCommand, 6);
+  I2c_write(0x44, sent, 6);
+  g_ranOn = 1;
+}
+
+void ContentsOfOneStructDiffer(void) {
+  const I2cStatus expected = {0, 0, 400};
+  I2cStatus actual = {0, 0, 100};
+  I2c_status_CMockExpect(30, NULL);
+  I2c_status_CMockContents_status(31, &expected, 1);
+  I2c_status(&actual);
+  g_ranOn = 1;
+}
+
+void ContentsAgainstNull(void) {
+  I2c_write_CMockExpectAndReturn(30, 0x44, NULL, 6, I2C_OK);
+  I2c_write_CMockContents_data(31, kCommand, 6);
+  I2c_write(0x44, NULL, 6);
+  g_ranOn = 1;
+}
+
+void ContentsFromNull(void) {
+  I2c_write_CMockExpectAndReturn(30, 0x44, NULL, 6, I2C_OK);
+  I2c_write_CMockContents_data(31, NULL, 6);
+  g_ranOn = 1;
+}
+
+void ContentsCountZero(void) {
+  I2c_write_CMockExpectAndReturn(30, 0x44, NULL, 6, I2C_OK);
+  I2c_write_CMockContents_data(31, kCommand, 0);
+  g_ranOn = 1;
+}
+
+// Without contents the address is compared, as before.
+void AddressDiffers(void) {
+  I2c_write_CMockExpectAndReturn(30, 0x44, kCommand, 6, I2C_OK);
+  I2c_write(0x44, g_buffer, 6);
+  g_ranOn = 1;
+}
+
+// A fill of the arena that leaves room for the record and not its copy.
+void ContentsDoNotFit(void) {
+  I2c_write_CMockExpectAndReturn(30, 0x44, NULL, 6, I2C_OK);
+  CMock_Guts_MemNew(CMock_Guts_MemBytesFree() - 8);
+  I2c_write_CMockContents_data(31, kCommand, 6);
+  g_ranOn = 1;
+}
+
+// ---- Output ----------------------------------------------------------
+
+void OutputFillsTheCallersBuffer(void) {
+  uint8_t frame[6];
+  memcpy(frame, kCommand, sizeof frame);
+  memset(g_buffer, 0xEE, sizeof g_buffer);
+  I2c_read_CMockExpectAndReturn(30, 0x44, NULL, 6, I2C_NACK);
+  I2c_read_CMockOutput_buffer(31, frame, 6);
+  frame[0] = 0xFF;  // the copy was taken when recorded
+  g_result = I2c_read(0x44, g_buffer, 6);  // any address passes
+  MockI2c_Verify();
+  g_ranOn = 1;
+}
+
+void OutputFillsAStruct(void) {
+  const I2cStatus busy = {1, 2, 400};
+  memset(&g_status, 0, sizeof g_status);
+  I2c_status_CMockExpect(30, NULL);
+  I2c_status_CMockOutput_status(31, &busy, 1);
+  I2c_status(&g_status);
+  MockI2c_Verify();
+  g_ranOn = 1;
+}
+
+void OutputIntoNull(void) {
+  I2c_read_CMockExpectAndReturn(30, 0x44, NULL, 6, I2C_OK);
+  I2c_read_CMockOutput_buffer(31, kCommand, 6);
+  I2c_read(0x44, NULL, 6);
+  g_ranOn = 1;
+}
+
+// The other arguments are still compared, before anything is written.
+void OutputWithWrongLength(void) {
+  memset(g_buffer, 0xEE, sizeof g_buffer);
+  I2c_read_CMockExpectAndReturn(30, 0x44, NULL, 6, I2C_OK);
+  I2c_read_CMockOutput_buffer(31, kCommand, 6);
+  I2c_read(0x44, g_buffer, 5);
+  g_ranOn = 1;
+}
+
+// Contents and output together: the caller's bytes are compared first,
+// then overwritten.
+void ContentsThenOutput(void) {
+  const uint8_t answer[2] = {9, 8};
+  g_buffer[0] = 1;
+  g_buffer[1] = 2;
+  I2c_read_CMockExpectAndReturn(30, 0x44, NULL, 2, I2C_OK);
+  I2c_read_CMockContents_buffer(31, kCommand, 2);
+  I2c_read_CMockOutput_buffer(32, answer, 2);
+  I2c_read(0x44, g_buffer, 2);
+  MockI2c_Verify();
+  g_ranOn = 1;
+}
+
+// ---- Unchecked -------------------------------------------------------
+
+void UncheckedArgumentPasses(void) {
+  I2c_write_CMockExpectAndReturn(30, 0x44, kCommand, 6, I2C_OK);
+  I2c_write_CMockUnchecked_data(31);
+  I2c_write(0x44, g_buffer, 6);
+  MockI2c_Verify();
+  g_ranOn = 1;
+}
+
+void OtherArgumentsStillChecked(void) {
+  I2c_write_CMockExpectAndReturn(30, 0x44, kCommand, 6, I2C_OK);
+  I2c_write_CMockUnchecked_data(31);
+  I2c_write(0x44, g_buffer, 5);
+  g_ranOn = 1;
+}
+
+// ---- Repeat ----------------------------------------------------------
+
+void RepeatServesEachCall(void) {
+  I2c_delay_CMockExpect(30, 1);
+  I2c_delay_CMockRepeat(31, 3);
+  I2c_write_CMockExpectAndReturn(32, 0x44, NULL, 6, I2C_OK);
+  I2c_write_CMockUnchecked_data(33);
+  I2c_delay(1);
+  I2c_delay(1);
+  I2c_delay(1);
+  I2c_write(0x44, NULL, 6);
+  MockI2c_Verify();
+  g_ranOn = 1;
+}
+
+// A repeat of 3 takes numbers 1 to 3: a call of the next one at position 3
+// is early.
+void RepeatedCallsKeepTheirTurn(void) {
+  I2c_delay_CMockExpect(30, 1);
+  I2c_delay_CMockRepeat(31, 3);
+  I2c_write_CMockExpectAndReturn(32, 0x44, NULL, 6, I2C_OK);
+  I2c_delay(1);
+  I2c_delay(1);
+  I2c_write(0x44, NULL, 6);
+  g_ranOn = 1;
+}
+
+void RepeatedArgumentDiffers(void) {
+  I2c_delay_CMockExpect(30, 1);
+  I2c_delay_CMockRepeat(31, 3);
+  I2c_delay(1);
+  I2c_delay(2);
+  g_ranOn = 1;
+}
+
+void RepeatNotUsedUp(void) {
+  I2c_delay_CMockExpect(30, 1);
+  I2c_delay_CMockRepeat(31, 3);
+  I2c_delay(1);
+  MockI2c_Verify();
+  g_ranOn = 1;
+}
+
+void RepeatUsedUp(void) {
+  I2c_delay_CMockExpect(30, 1);
+  I2c_delay_CMockRepeat(31, 2);
+  I2c_delay(1);
+  I2c_delay(1);
+  I2c_delay(1);
+  g_ranOn = 1;
+}
+
+void RepeatZero(void) {
+  I2c_delay_CMockExpect(30, 1);
+  I2c_delay_CMockRepeat(31, 0);
+  g_ranOn = 1;
+}
+
+void RepeatBeyondTheNumbering(void) {
+  I2c_delay_CMockExpect(30, 1);
+  I2c_delay_CMockRepeat(31, 0xFFFFFFFFu);
+  g_ranOn = 1;
+}
+
+void RepeatNotLatest(void) {
+  I2c_delay_CMockExpect(30, 1);
+  I2c_write_CMockExpectAndReturn(31, 0x44, NULL, 6, I2C_OK);
+  I2c_delay_CMockRepeat(32, 2);
+  g_ranOn = 1;
+}
+
+// ---- Options on no expectation ---------------------------------------
+
+void OptionWithoutExpectation(void) {
+  I2c_read_CMockUnchecked_length(31);
+  g_ranOn = 1;
+}
+
+void OptionAfterTheCall(void) {
+  I2c_delay_CMockExpect(30, 1);
+  I2c_delay(1);
+  I2c_delay_CMockUnchecked_ms(31);
+  g_ranOn = 1;
+}
+
+// ---- Any number ------------------------------------------------------
+
+void AnyNumberNone(void) {
+  I2c_write_CMockAnyNumber(I2C_NACK);
+  MockI2c_Verify();
+  g_ranOn = 1;
+}
+
+// Any-number calls are unchecked and outside the order: the expectation of
+// another function keeps number 1 and is met at position 1.
+void AnyNumberMany(void) {
+  I2c_write_CMockAnyNumber(I2C_NACK);
+  I2c_delay_CMockExpect(30, 7);
+  for (int i = 0; i < 100; ++i) g_result = I2c_write((uint8_t)i, NULL, 0);
+  I2c_delay(7);
+  g_result = I2c_write(0, NULL, 0);
+  MockI2c_Verify();
+  g_ranOn = 1;
+}
+
+// Expectations of the function come first; the mode answers after them.
+void AnyNumberAfterExpectation(void) {
+  I2c_write_CMockAnyNumber(I2C_OK);
+  I2c_write_CMockExpectAndReturn(30, 0x44, NULL, 6, I2C_NACK);
+  I2c_write(0x45, NULL, 6);
+  g_ranOn = 1;
+}
+
+void StrictEndsAnyNumber(void) {
+  I2c_delay_CMockAnyNumber();
+  I2c_delay(1);
+  I2c_delay_CMockStrict();
+  I2c_delay(1);
+  g_ranOn = 1;
+}
+
+// ---- Callback --------------------------------------------------------
+
+void CallbackAlone(void) {
+  I2c_read_CMockCallback(ReadModel);
+  I2c_read(0x40, g_buffer, 1);
+  I2c_read(0x40, g_buffer, 1);
+  g_result = I2c_read(0x40, g_buffer, 1);
+  MockI2c_Verify();
+  g_ranOn = 1;
+}
+
+// Checks run first; the callback gets the call, and its result replaces
+// the recorded one.
+void CallbackAfterMatch(void) {
+  I2c_read_CMockExpectAndReturn(30, 0x40, NULL, 1, I2C_OK);
+  I2c_read_CMockUnchecked_buffer(31);
+  I2c_read_CMockCallback(ReadModel);
+  g_result = I2c_read(0x40, g_buffer, 1);
+  MockI2c_Verify();
+  g_ranOn = 1;
+}
+
+void CallbackNotReachedOnMismatch(void) {
+  I2c_read_CMockExpectAndReturn(30, 0x40, NULL, 1, I2C_OK);
+  I2c_read_CMockUnchecked_buffer(31);
+  I2c_read_CMockCallback(ReadModel);
+  I2c_read(0x41, g_buffer, 1);
+  g_ranOn = 1;
+}
+
+void CallbackWithPendingExpectation(void) {
+  I2c_read_CMockCallback(ReadModel);
+  I2c_read_CMockExpectAndReturn(30, 0x40, NULL, 1, I2C_OK);
+  MockI2c_Verify();
+  g_ranOn = 1;
+}
+
+void CallbackComesBeforeAnyNumber(void) {
+  I2c_read_CMockAnyNumber(I2C_OK);
+  I2c_read_CMockCallback(ReadModel);
+  g_result = I2c_read(0x40, g_buffer, 1);
+  g_ranOn = 1;
+}
+
+void NullCallbackEndsTheMode(void) {
+  I2c_read_CMockCallback(ReadModel);
+  I2c_read_CMockCallback(NULL);
+  I2c_read(0x40, g_buffer, 1);
+  g_ranOn = 1;
+}
+
+struct Case {
+  const char* name;
+  void (*scenario)(void);
+  const char* out;  // empty for a pass
+};
+
+const char* const kPass = "";
+const Case kCases[] = {
+    {"contents match a copy", ContentsMatchACopy, kPass},
+    {"contents differ", ContentsDifferAtElement3,
+     "f:30:t:FAIL: Element 3 Memory Mismatch. Function 'I2c_write' called with "
+     "unexpected contents for argument 'data'.\n"},
+    {"one struct differs", ContentsOfOneStructDiffer,
+     "f:30:t:FAIL: Memory Mismatch. Function 'I2c_status' called with "
+     "unexpected contents for argument 'status'.\n"},
+    {"contents against null", ContentsAgainstNull,
+     "f:30:t:FAIL: Actual pointer was NULL. Function 'I2c_write' called with "
+     "unexpected contents for argument 'data'.\n"},
+    {"contents from null", ContentsFromNull,
+     "f:31:t:FAIL: Function 'I2c_write' given no contents for argument "
+     "'data'.\n"},
+    {"contents of count 0", ContentsCountZero,
+     "f:31:t:FAIL: Function 'I2c_write' given no contents for argument "
+     "'data'.\n"},
+    {"contents do not fit", ContentsDoNotFit,
+     "f:31:t:FAIL: CMock has run out of memory. Please allocate more.\n"},
+    {"output into a buffer", OutputFillsTheCallersBuffer, kPass},
+    {"output into a struct", OutputFillsAStruct, kPass},
+    {"output into null", OutputIntoNull,
+     "f:30:t:FAIL: Function 'I2c_read' called with a null pointer for output "
+     "argument 'buffer'.\n"},
+    {"output with a wrong length", OutputWithWrongLength,
+     "f:30:t:FAIL: Expected 0x0006 Was 0x0005. Function 'I2c_read' called "
+     "with unexpected value for argument 'length'.\n"},
+    {"contents then output", ContentsThenOutput, kPass},
+    {"unchecked argument", UncheckedArgumentPasses, kPass},
+    {"other arguments checked", OtherArgumentsStillChecked,
+     "f:30:t:FAIL: Expected 0x0006 Was 0x0005. Function 'I2c_write' called "
+     "with unexpected value for argument 'length'.\n"},
+    {"repeat serves each call", RepeatServesEachCall, kPass},
+    {"repeated calls keep their turn", RepeatedCallsKeepTheirTurn,
+     "f:32:t:FAIL: Function 'I2c_write' called earlier than expected.\n"},
+    {"repeated argument differs", RepeatedArgumentDiffers,
+     "f:30:t:FAIL: Expected 0x0001 Was 0x0002. Function 'I2c_delay' called "
+     "with unexpected value for argument 'ms'.\n"},
+    {"repeat not used up", RepeatNotUsedUp,
+     "f:30:t:FAIL: Expected 3 Was 1. Function 'I2c_delay' called less times "
+     "than repeated.\n"},
+    {"repeat used up", RepeatUsedUp,
+     "f:22:t:FAIL: Function 'I2c_delay' called more times than expected.\n"},
+    {"repeat 0", RepeatZero,
+     "f:31:t:FAIL: Function 'I2c_delay' repeats only its latest expectation, "
+     "1 or more times.\n"},
+    {"repeat beyond the numbering", RepeatBeyondTheNumbering,
+     "f:31:t:FAIL: Function 'I2c_delay' repeats only its latest expectation, "
+     "1 or more times.\n"},
+    {"repeat not latest", RepeatNotLatest,
+     "f:32:t:FAIL: Function 'I2c_delay' repeats only its latest expectation, "
+     "1 or more times.\n"},
+    {"option without expectation", OptionWithoutExpectation,
+     "f:31:t:FAIL: Function 'I2c_read' has no expectation waiting for an "
+     "option.\n"},
+    {"option after the call", OptionAfterTheCall,
+     "f:31:t:FAIL: Function 'I2c_delay' has no expectation waiting for an "
+     "option.\n"},
+    {"any number, none made", AnyNumberNone, kPass},
+    {"any number, many made", AnyNumberMany, kPass},
+    {"any number after an expectation", AnyNumberAfterExpectation,
+     "f:30:t:FAIL: Expected 0x44 Was 0x45. Function 'I2c_write' called with "
+     "unexpected value for argument 'address'.\n"},
+    {"strict ends any number", StrictEndsAnyNumber,
+     "f:22:t:FAIL: Function 'I2c_delay' called more times than expected.\n"},
+    {"callback alone", CallbackAlone, kPass},
+    {"callback after a match", CallbackAfterMatch, kPass},
+    {"callback not reached on a mismatch", CallbackNotReachedOnMismatch,
+     "f:30:t:FAIL: Expected 0x40 Was 0x41. Function 'I2c_read' called with "
+     "unexpected value for argument 'address'.\n"},
+    {"callback with an expectation left", CallbackWithPendingExpectation,
+     "f:22:t:FAIL: Function 'I2c_read' called less times than expected.\n"},
+    {"callback before any number", CallbackComesBeforeAnyNumber, kPass},
+    {"null callback ends the mode", NullCallbackEndsTheMode,
+     "f:22:t:FAIL: Function 'I2c_read' called more times than expected.\n"},
+};
+
+TEST_F(Options, EachPassesOrPrintsItsOneReport) {
+  for (const Case& c : kCases) {
+    StartTest();
+    g_ranOn = 0;
+    g_callbackCalls = 0;
+    const Outcome r = RunProtected(c.scenario);
+    const bool fails = c.out[0] != '\0';
+    EXPECT_EQ(fails, r.jumped) << c.name;
+    EXPECT_EQ(fails ? 0 : 1, g_ranOn) << c.name;
+    EXPECT_EQ(c.out, r.out) << c.name;
+    EXPECT_EQ(fails ? 1 : 0, Unity.TestFailed) << c.name;
+    MockI2c_Destroy();
+  }
+}
+
+// What the passing scenarios did besides not failing.
+Outcome RunPassing(void (*scenario)(void)) {
+  StartTest();
+  g_callbackCalls = 0;
+  Outcome r = RunProtected(scenario);
+  EXPECT_FALSE(r.jumped) << r.out;
+  return r;
+}
+
+TEST_F(Options, ResultsAndWrittenBytes) {
+  RunPassing(ContentsMatchACopy);
+  EXPECT_EQ(I2C_NACK, g_result);
+
+  RunPassing(OutputFillsTheCallersBuffer);
+  EXPECT_EQ(I2C_NACK, g_result);
+  const uint8_t filled[8] = {1, 2, 3, 4, 5, 6, 0xEE, 0xEE};
+  EXPECT_EQ(0, memcmp(filled, g_buffer, sizeof filled));
+
+  RunPassing(OutputFillsAStruct);
+  EXPECT_EQ(1, g_status.Busy);
+  EXPECT_EQ(2, g_status.Errors);
+  EXPECT_EQ(400, g_status.ClockKHz);
+
+  RunPassing(ContentsThenOutput);
+  EXPECT_EQ(9, g_buffer[0]);
+  EXPECT_EQ(8, g_buffer[1]);
+
+  RunPassing(AnyNumberMany);
+  EXPECT_EQ(I2C_NACK, g_result);
+}
+
+TEST_F(Options, NothingIsWrittenWhenACheckFails) {
+  EXPECT_TRUE(RunProtected(OutputWithWrongLength).jumped);
+  EXPECT_EQ(0xEE, g_buffer[0]);
+}
+
+TEST_F(Options, CallbackSeesTheCallsSoFar) {
+  RunPassing(CallbackAlone);
+  EXPECT_EQ(3u, g_callbackCalls);
+  EXPECT_EQ(0u, g_callbackSeen[0]);
+  EXPECT_EQ(1u, g_callbackSeen[1]);
+  EXPECT_EQ(2u, g_callbackSeen[2]);
+  EXPECT_EQ(0x42, g_buffer[0]);
+  EXPECT_EQ(I2C_TIMEOUT, g_result);
+
+  RunPassing(CallbackAfterMatch);
+  EXPECT_EQ(1u, g_callbackCalls);
+  EXPECT_EQ(I2C_TIMEOUT, g_result);
+
+  RunPassing(CallbackComesBeforeAnyNumber);
+  EXPECT_EQ(1u, g_callbackCalls);
+  EXPECT_EQ(I2C_TIMEOUT, g_result);
+}
+
+TEST_F(Options, CallbackNotCalledWhenTheChecksFail) {
+  StartTest();
+  g_callbackCalls = 0;
+  EXPECT_TRUE(RunProtected(CallbackNotReachedOnMismatch).jumped);
+  EXPECT_EQ(0u, g_callbackCalls);
+}
+
+// Without contents the address is compared; the report prints both.
+TEST_F(Options, AddressComparedWithoutContents) {
+  const Outcome r = RunProtected(AddressDiffers);
+  char expected[160];
+  snprintf(expected, sizeof expected,
+           "f:30:t:FAIL: Expected 0x%0*" PRIX64 " Was 0x%0*" PRIX64
+           ". Function 'I2c_write' called with unexpected value for argument 'data'.\n",
+           (int)(2 * sizeof(void*)), (uint64_t)(uintptr_t)kCommand,
+           (int)(2 * sizeof(void*)), (uint64_t)(uintptr_t)g_buffer);
+  EXPECT_EQ(expected, r.out);
+}
+
+// ---- Arena use -------------------------------------------------------
+
+void RecordOneDelay(void) { I2c_delay_CMockExpect(30, 1); }
+
+void RecordDelayRepeated(void) {
+  I2c_delay_CMockExpect(30, 1);
+  I2c_delay_CMockRepeat(31, 1000);
+}
+
+void RecordWriteWithContents(void) {
+  I2c_write_CMockExpectAndReturn(30, 0x44, NULL, 6, I2C_OK);
+  I2c_write_CMockContents_data(31, kCommand, 6);
+}
+
+void RecordWrite(void) {
+  I2c_write_CMockExpectAndReturn(30, 0x44, NULL, 6, I2C_OK);
+}
+
+uint32_t BytesFor(void (*scenario)(void)) {
+  StartTest();
+  EXPECT_FALSE(RunProtected(scenario).jumped);
+  return CMock_Guts_MemBytesUsed();
+}
+
+TEST_F(Options, ArenaHoldsOneBlockPerRepeatAndTheCopiedBytes) {
+  EXPECT_EQ(BytesFor(RecordOneDelay), BytesFor(RecordDelayRepeated));
+  // 6 bytes of contents take one block of 4 + 8 bytes.
+  EXPECT_EQ(BytesFor(RecordWrite) + 12u, BytesFor(RecordWriteWithContents));
+  EXPECT_EQ(0u, BytesFor(AnyNumberNone));
+}
+
+void AnyNumberThenReset(void) {
+  I2c_write_CMockAnyNumber(I2C_OK);
+  MockI2c_Init();
+  I2c_write(0, NULL, 0);
+}
+
+// After a test the modes are gone: the next test is strict again.
+TEST_F(Options, ModesEndWithTheTest) {
+  EXPECT_FALSE(RunPassing(CallbackAlone).jumped);
+  StartTest();
+  const Outcome r = RunProtected(NullCallbackEndsTheMode);
+  EXPECT_EQ("f:22:t:FAIL: Function 'I2c_read' called more times than expected.\n",
+            r.out);
+  StartTest();
+  EXPECT_EQ("f:22:t:FAIL: Function 'I2c_write' called more times than expected.\n",
+            RunProtected(AnyNumberThenReset).out);
+}
+
+}  // namespace

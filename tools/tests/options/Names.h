@@ -1,0 +1,14 @@
+/* A driver whose arguments are named like what a mock with options uses
+   itself (its locals, its options' parameters), of every pointer the
+   options serve: void, const, an array, a function pointer they leave
+   alone. */
+#ifndef NAMES_H
+#define NAMES_H
+
+#include <stdint.h>
+
+int Names_take(uint8_t calls, const void* order, uint16_t* usedUp, uint32_t count,
+               void* expected, int (*callback)(int), uint8_t output[4]);
+void Names_reset(void);
+
+#endif /* NAMES_H */
