@@ -10,7 +10,10 @@
 # add_test(NAME x COMMAND <target>) run under QEMU unchanged.
 set(CMAKE_C_COMPILER arm-none-eabi-gcc)
 set(CMAKE_CXX_COMPILER arm-none-eabi-g++)
-set(board_flags "${board_cpu_flags}")
+# The run traps unaligned loads and stores where the core can (so that a
+# misaligned pointer in code under test fails its test), so the compiler
+# must not merge byte accesses into unaligned ones of its own.
+set(board_flags "${board_cpu_flags} -mno-unaligned-access")
 # The board's linker script includes the shared sections from this folder.
 set(board_link_flags
     "--specs=rdimon.specs -Wl,--gc-sections -L ${CMAKE_CURRENT_LIST_DIR} -T ${board_linker_script}")
