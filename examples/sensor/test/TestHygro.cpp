@@ -2,11 +2,11 @@
 
 #include "MockI2c.h"
 #include "Hygro.h"
-#include "unity.h"
+#include "unity_checks.h"
 
-/* The expectations and checks pass __LINE__: the runner's list and the
-   result lines name these lines, so the layout of this file is part of its
-   contract. */
+/* The check and call macros record the line they stand on: the runner's
+   list and the result lines name these lines, so the layout of this file
+   is part of its contract. */
 void setUp(void) {
 }
 
@@ -29,24 +29,22 @@ static void CheckReading(int16_t centidegrees, uint16_t centipercent,
 void test_Hygro_crc8(void)
 {
   const uint8_t word[2] = {0xBE, 0xEF};
-  UnityAssertEqualNumber(0x92, Hygro_crc8(word, 2), "datasheet example",
-                         __LINE__, UnityStyleHex8);
+  BT_EQ_X8_MSG(0x92, Hygro_crc8(word, 2), "datasheet example");
 }
 
 void test_Hygro_measure(void)
 {
   /* The command is compared by contents, the frame is written into the
      driver's own buffer; neither address is known to the test. */
-  I2c_write_CMockExpectAndReturn(__LINE__, HYGRO_ADDRESS, NULL, 2, I2C_OK);
-  I2c_write_CMockContents_data(__LINE__, kMeasure, sizeof kMeasure);
-  I2c_delay_CMockExpect(__LINE__, HYGRO_CONVERSION_MS);
-  I2c_read_CMockExpectAndReturn(__LINE__, HYGRO_ADDRESS, NULL, 6, I2C_OK);
-  I2c_read_CMockOutput_buffer(__LINE__, kFrame, sizeof kFrame);
+  BT_CALL_RETURNS(I2c_write, HYGRO_ADDRESS, NULL, 2, I2C_OK);
+  BT_RECORD(I2c_write, Contents_data, kMeasure, sizeof kMeasure);
+  BT_CALL(I2c_delay, HYGRO_CONVERSION_MS);
+  BT_CALL_RETURNS(I2c_read, HYGRO_ADDRESS, NULL, 6, I2C_OK);
+  BT_RECORD(I2c_read, Output_buffer, kFrame, sizeof kFrame);
 
   HygroReading reading = {0, 0};
-  UnityAssertEqualNumber(HYGRO_OK, Hygro_measure(&reading), "result",
-                         __LINE__, UnityStyleUnsigned8);
-  CheckReading(2500, 5000, &reading, __LINE__);
+  BT_EQ_U8_MSG(HYGRO_OK, Hygro_measure(&reading), "result");
+  CheckReading(2500, 5000, &reading, BT_LINE);
 }
 
 void test_Hygro_crcError(void)
@@ -55,25 +53,23 @@ void test_Hygro_crcError(void)
      the command bytes are left to test_Hygro_measure. */
   static const uint8_t damaged[6] = {0x66, 0x66, 0x94, 0x80, 0x00, 0xA2};
   I2c_delay_CMockAnyNumber();
-  I2c_write_CMockExpectAndReturn(__LINE__, HYGRO_ADDRESS, NULL, 2, I2C_OK);
-  I2c_write_CMockUnchecked_data(__LINE__);
-  I2c_read_CMockExpectAndReturn(__LINE__, HYGRO_ADDRESS, NULL, 6, I2C_OK);
-  I2c_read_CMockOutput_buffer(__LINE__, damaged, sizeof damaged);
+  BT_CALL_RETURNS(I2c_write, HYGRO_ADDRESS, NULL, 2, I2C_OK);
+  BT_RECORD(I2c_write, Unchecked_data);
+  BT_CALL_RETURNS(I2c_read, HYGRO_ADDRESS, NULL, 6, I2C_OK);
+  BT_RECORD(I2c_read, Output_buffer, damaged, sizeof damaged);
 
   HygroReading reading = {7, 7};
-  UnityAssertEqualNumber(HYGRO_CRC_ERROR, Hygro_measure(&reading), "result",
-                         __LINE__, UnityStyleUnsigned8);
-  CheckReading(7, 7, &reading, __LINE__);
+  BT_EQ_U8_MSG(HYGRO_CRC_ERROR, Hygro_measure(&reading), "result");
+  CheckReading(7, 7, &reading, BT_LINE);
 }
 
 void test_Hygro_nack(void)
 {
-  I2c_write_CMockExpectAndReturn(__LINE__, HYGRO_ADDRESS, NULL, 2, I2C_NACK);
-  I2c_write_CMockContents_data(__LINE__, kMeasure, sizeof kMeasure);
+  BT_CALL_RETURNS(I2c_write, HYGRO_ADDRESS, NULL, 2, I2C_NACK);
+  BT_RECORD(I2c_write, Contents_data, kMeasure, sizeof kMeasure);
 
   HygroReading reading = {0, 0};
-  UnityAssertEqualNumber(HYGRO_BUS_ERROR, Hygro_measure(&reading), "result",
-                         __LINE__, UnityStyleUnsigned8);
+  BT_EQ_U8_MSG(HYGRO_BUS_ERROR, Hygro_measure(&reading), "result");
 }
 
 void test_Hygro_waitIdle(void)
@@ -83,14 +79,13 @@ void test_Hygro_waitIdle(void)
   const I2cStatus busy = {1, 0, 400};
   const I2cStatus idle = {0, 0, 400};
   I2c_delay_CMockAnyNumber();
-  I2c_status_CMockExpect(__LINE__, NULL);
-  I2c_status_CMockOutput_status(__LINE__, &busy, 1);
-  I2c_status_CMockRepeat(__LINE__, 3);
-  I2c_status_CMockExpect(__LINE__, NULL);
-  I2c_status_CMockOutput_status(__LINE__, &idle, 1);
+  BT_CALL(I2c_status, NULL);
+  BT_RECORD(I2c_status, Output_status, &busy, 1);
+  BT_RECORD(I2c_status, Repeat, 3);
+  BT_CALL(I2c_status, NULL);
+  BT_RECORD(I2c_status, Output_status, &idle, 1);
 
-  UnityAssertEqualNumber(HYGRO_OK, Hygro_waitIdle(10), "idle at the fourth",
-                         __LINE__, UnityStyleUnsigned8);
+  BT_EQ_U8_MSG(HYGRO_OK, Hygro_waitIdle(10), "idle at the fourth");
 }
 
 /* A model of the sensor: each read returns the next of four temperatures
@@ -118,24 +113,22 @@ void test_Hygro_average(void)
   I2c_read_CMockCallback(SensorModel);
 
   HygroReading reading = {0, 0};
-  UnityAssertEqualNumber(HYGRO_OK, Hygro_average(4, &reading), "result",
-                         __LINE__, UnityStyleUnsigned8);
-  CheckReading(2150, 5000, &reading, __LINE__);
+  BT_EQ_U8_MSG(HYGRO_OK, Hygro_average(4, &reading), "result");
+  CheckReading(2150, 5000, &reading, BT_LINE);
 }
 
 void test_Hygro_checkedReadFromModel(void)
 {
   /* The read is checked as recorded, then the model fills the buffer. */
-  I2c_write_CMockExpectAndReturn(__LINE__, HYGRO_ADDRESS, NULL, 2, I2C_OK);
-  I2c_write_CMockContents_data(__LINE__, kMeasure, sizeof kMeasure);
-  I2c_delay_CMockExpect(__LINE__, HYGRO_CONVERSION_MS);
-  I2c_read_CMockExpectAndReturn(__LINE__, HYGRO_ADDRESS, NULL, 6, I2C_TIMEOUT);
-  I2c_read_CMockUnchecked_buffer(__LINE__);
+  BT_CALL_RETURNS(I2c_write, HYGRO_ADDRESS, NULL, 2, I2C_OK);
+  BT_RECORD(I2c_write, Contents_data, kMeasure, sizeof kMeasure);
+  BT_CALL(I2c_delay, HYGRO_CONVERSION_MS);
+  BT_CALL_RETURNS(I2c_read, HYGRO_ADDRESS, NULL, 6, I2C_TIMEOUT);
+  BT_RECORD(I2c_read, Unchecked_buffer);
   I2c_read_CMockCallback(SensorModel);
 
   HygroReading reading = {0, 0};
-  UnityAssertEqualNumber(HYGRO_OK, Hygro_measure(&reading),
-                         "the model's answer replaces the recorded one",
-                         __LINE__, UnityStyleUnsigned8);
-  CheckReading(2500, 5000, &reading, __LINE__);
+  BT_EQ_U8_MSG(HYGRO_OK, Hygro_measure(&reading),
+               "the model's answer replaces the recorded one");
+  CheckReading(2500, 5000, &reading, BT_LINE);
 }

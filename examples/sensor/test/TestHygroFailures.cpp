@@ -3,7 +3,7 @@
 #include "MockI2c.h"
 #include "Hygro.h"
 #include "cmock.h"
-#include "unity.h"
+#include "unity_checks.h"
 
 /* Tests that fail on purpose against the correct Hygro, one for each kind
    of report the options add: the run shows what each failure prints. The
@@ -17,8 +17,8 @@ void tearDown(void) {
 void test_Hygro_wrongCommand(void)
 {
   static const uint8_t heater[2] = {0x30, 0x6D};
-  I2c_write_CMockExpectAndReturn(__LINE__, HYGRO_ADDRESS, NULL, 2, I2C_OK);
-  I2c_write_CMockContents_data(__LINE__, heater, sizeof heater);
+  BT_CALL_RETURNS(I2c_write, HYGRO_ADDRESS, NULL, 2, I2C_OK);
+  BT_RECORD(I2c_write, Contents_data, heater, sizeof heater);
   HygroReading reading;
   Hygro_measure(&reading);
 }
@@ -26,8 +26,8 @@ void test_Hygro_wrongCommand(void)
 void test_Hygro_wrongSecondByte(void)
 {
   static const uint8_t lowRepeatability[2] = {0x24, 0x16};
-  I2c_write_CMockExpectAndReturn(__LINE__, HYGRO_ADDRESS, NULL, 2, I2C_OK);
-  I2c_write_CMockContents_data(__LINE__, lowRepeatability, 2);
+  BT_CALL_RETURNS(I2c_write, HYGRO_ADDRESS, NULL, 2, I2C_OK);
+  BT_RECORD(I2c_write, Contents_data, lowRepeatability, 2);
   HygroReading reading;
   Hygro_measure(&reading);
 }
@@ -35,8 +35,8 @@ void test_Hygro_wrongSecondByte(void)
 void test_Hygro_statusIntoNull(void)
 {
   const I2cStatus idle = {0, 0, 400};
-  I2c_status_CMockExpect(__LINE__, NULL);
-  I2c_status_CMockOutput_status(__LINE__, &idle, 1);
+  BT_CALL(I2c_status, NULL);
+  BT_RECORD(I2c_status, Output_status, &idle, 1);
   I2c_status(NULL);
 }
 
@@ -44,23 +44,23 @@ void test_Hygro_repeatNotUsedUp(void)
 {
   const I2cStatus busy = {1, 0, 400};
   I2c_delay_CMockAnyNumber();
-  I2c_status_CMockExpect(__LINE__, NULL);
-  I2c_status_CMockOutput_status(__LINE__, &busy, 1);
-  I2c_status_CMockRepeat(__LINE__, 5);
+  BT_CALL(I2c_status, NULL);
+  BT_RECORD(I2c_status, Output_status, &busy, 1);
+  BT_RECORD(I2c_status, Repeat, 5);
   Hygro_waitIdle(3);
 }
 
 void test_Hygro_optionWithoutExpectation(void)
 {
   static const uint8_t frame[6] = {0};
-  I2c_read_CMockOutput_buffer(__LINE__, frame, sizeof frame);
+  BT_RECORD(I2c_read, Output_buffer, frame, sizeof frame);
 }
 
 void test_Hygro_repeatNotLatest(void)
 {
-  I2c_delay_CMockExpect(__LINE__, HYGRO_CONVERSION_MS);
-  I2c_status_CMockExpect(__LINE__, NULL);
-  I2c_delay_CMockRepeat(__LINE__, 2);
+  BT_CALL(I2c_delay, HYGRO_CONVERSION_MS);
+  BT_CALL(I2c_status, NULL);
+  BT_RECORD(I2c_delay, Repeat, 2);
 }
 
 void test_Hygro_strictAgain(void)
@@ -77,7 +77,7 @@ void test_Hygro_contentsOutOfMemory(void)
   /* The record fits; then the arena is filled, and the copy of the
      contents does not fit. */
   static const uint8_t command[2] = {0x24, 0x00};
-  I2c_write_CMockExpectAndReturn(__LINE__, HYGRO_ADDRESS, NULL, 2, I2C_OK);
+  BT_CALL_RETURNS(I2c_write, HYGRO_ADDRESS, NULL, 2, I2C_OK);
   CMock_Guts_MemNew(CMock_Guts_MemBytesFree() - 4);
-  I2c_write_CMockContents_data(__LINE__, command, sizeof command);
+  BT_RECORD(I2c_write, Contents_data, command, sizeof command);
 }

@@ -12,12 +12,12 @@ void test_Hygro_checkedReadFromModel(void);
 
 static const UnityTestEntry Tests[] = {
   {test_Hygro_crc8, "test_Hygro_crc8", 29},
-  {test_Hygro_measure, "test_Hygro_measure", 36},
-  {test_Hygro_crcError, "test_Hygro_crcError", 52},
-  {test_Hygro_nack, "test_Hygro_nack", 69},
-  {test_Hygro_waitIdle, "test_Hygro_waitIdle", 79},
-  {test_Hygro_average, "test_Hygro_average", 113},
-  {test_Hygro_checkedReadFromModel, "test_Hygro_checkedReadFromModel", 126},
+  {test_Hygro_measure, "test_Hygro_measure", 35},
+  {test_Hygro_crcError, "test_Hygro_crcError", 50},
+  {test_Hygro_nack, "test_Hygro_nack", 66},
+  {test_Hygro_waitIdle, "test_Hygro_waitIdle", 75},
+  {test_Hygro_average, "test_Hygro_average", 108},
+  {test_Hygro_checkedReadFromModel, "test_Hygro_checkedReadFromModel", 120},
 };
 
 static const UnityMockModule Mocks[] = {
