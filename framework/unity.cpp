@@ -372,6 +372,33 @@ void UnityAssertNumbersWithin(int32_t delta, int32_t expected, int32_t actual,
   UnityFailAndAbort(msg);
 }
 
+void UnityAssertNumbersWithin64(int64_t delta, int64_t expected,
+                                int64_t actual, const char* msg,
+                                UnityLine line, UnityNumberStyle style) {
+  if (UnityGuard()) return;
+  /* As above: the unsigned difference of the larger and the smaller is
+     exact in either reading. */
+  int within;
+  if (style & 0x10) {
+    const uint64_t distance = expected > actual
+                                  ? (uint64_t)expected - (uint64_t)actual
+                                  : (uint64_t)actual - (uint64_t)expected;
+    within = delta >= 0 && distance <= (uint64_t)delta;
+  } else {
+    const uint64_t e = (uint64_t)expected, a = (uint64_t)actual;
+    within = (e > a ? e - a : a - e) <= (uint64_t)delta;
+  }
+  if (within) return;
+  UnityTestResultsFailBegin(line);
+  UnityPrint(UnityStrDelta);
+  UnityPrintNumberByStyle64(delta, style);
+  UnityPrint(UnityStrExpected);
+  UnityPrintNumberByStyle64(expected, style);
+  UnityPrint(UnityStrWas);
+  UnityPrintNumberByStyle64(actual, style);
+  UnityFailAndAbort(msg);
+}
+
 /* Rounds to the type's precision where the compiler evaluates floating
    expressions wider (x87); elsewhere it is the identity. */
 template <typename Real>

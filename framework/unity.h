@@ -177,6 +177,11 @@ void UnityAssertNumbersWithin(int32_t delta, int32_t expected, int32_t actual,
                               const char* msg, UnityLine line,
                               UnityNumberStyle style);
 
+/* The same over 64 bits, printed as the 64-bit styles print. */
+void UnityAssertNumbersWithin64(int64_t delta, int64_t expected,
+                                int64_t actual, const char* msg,
+                                UnityLine line, UnityNumberStyle style);
+
 /* Single precision: a NaN delta fails, exactly one NaN of expected and
    actual fails, two NaNs pass, an infinite expected value passes only
    against the same infinity; otherwise fails when |actual - expected| >

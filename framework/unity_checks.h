@@ -88,6 +88,12 @@ extern "C" {
 #define BT_NEAR_X8_MSG(d, e, a, msg) BT_NEAR_NUMBER_(uint8_t, UnityStyleHex8, d, e, a, msg)
 #define BT_NEAR_X16_MSG(d, e, a, msg) BT_NEAR_NUMBER_(uint16_t, UnityStyleHex16, d, e, a, msg)
 #define BT_NEAR_X32_MSG(d, e, a, msg) BT_NEAR_NUMBER_(uint32_t, UnityStyleHex32, d, e, a, msg)
+#define BT_NEAR_NUMBER64_(type, style, d, e, a, msg)                                \
+  UnityAssertNumbersWithin64((int64_t)(type)(d), (int64_t)(type)(e), (int64_t)(type)(a), \
+                             (msg), BT_LINE, (style))
+#define BT_NEAR_I64_MSG(d, e, a, msg) BT_NEAR_NUMBER64_(int64_t, UnityStyleSigned64, d, e, a, msg)
+#define BT_NEAR_U64_MSG(d, e, a, msg) BT_NEAR_NUMBER64_(uint64_t, UnityStyleUnsigned64, d, e, a, msg)
+#define BT_NEAR_X64_MSG(d, e, a, msg) BT_NEAR_NUMBER64_(uint64_t, UnityStyleHex64, d, e, a, msg)
 #define BT_NEAR_MSG(d, e, a, msg) BT_NEAR_I32_MSG(d, e, a, msg)
 
 #define BT_NEAR_I8(d, e, a) BT_NEAR_I8_MSG(d, e, a, NULL)
@@ -99,6 +105,9 @@ extern "C" {
 #define BT_NEAR_X8(d, e, a) BT_NEAR_X8_MSG(d, e, a, NULL)
 #define BT_NEAR_X16(d, e, a) BT_NEAR_X16_MSG(d, e, a, NULL)
 #define BT_NEAR_X32(d, e, a) BT_NEAR_X32_MSG(d, e, a, NULL)
+#define BT_NEAR_I64(d, e, a) BT_NEAR_I64_MSG(d, e, a, NULL)
+#define BT_NEAR_U64(d, e, a) BT_NEAR_U64_MSG(d, e, a, NULL)
+#define BT_NEAR_X64(d, e, a) BT_NEAR_X64_MSG(d, e, a, NULL)
 #define BT_NEAR(d, e, a) BT_NEAR_MSG(d, e, a, NULL)
 
 /* ---- Floating values within a tolerance. ---- */

@@ -101,6 +101,9 @@ static void test_C_macros(void) {
   BT_NEAR_X8(1, 0, 1);
   BT_NEAR_X16(1, 0, 1);
   BT_NEAR_X32_MSG(1, 0, 1, "m");
+  BT_NEAR_I64(1, INT64_MIN, INT64_MIN + 1);
+  BT_NEAR_U64_MSG(1, UINT64_MAX, UINT64_MAX - 1, "m");
+  BT_NEAR_X64(0, 0x100000000u, 0x100000000u);
   BT_NEAR(2, 5, 7);
   BT_NEAR_FLOAT(0.5f, 1.0f, 1.25f);
   BT_NEAR_DOUBLE(1e-9, 1.0, 1.0 + 1e-10);

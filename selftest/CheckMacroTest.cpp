@@ -95,6 +95,13 @@ const std::string kPasses;  // no FAIL line: the check returns
     " Values Not Within Delta 0x0001 Expected 0x0010 Was 0x0020")                            \
   X(NearX32, BT_NEAR_X32, (Once(1), Once(0), Once(2)), 3,                                    \
     " Values Not Within Delta 0x00000001 Expected 0x00000000 Was 0x00000002")                \
+  X(NearI64, BT_NEAR_I64, (Once(1), Once(INT64_MIN), Once(INT64_MIN + 2)), 3,                \
+    " Values Not Within Delta 1 Expected -9223372036854775808 Was -9223372036854775806")     \
+  X(NearU64, BT_NEAR_U64, (Once(1), Once(0), Once(-1)), 3,                                   \
+    " Values Not Within Delta 1 Expected 0 Was 18446744073709551615")                        \
+  X(NearX64, BT_NEAR_X64, (Once(0xFFFFFFFF), Once(0), Once(0x100000000ULL)), 3,              \
+    " Values Not Within Delta 0x00000000FFFFFFFF Expected 0x0000000000000000 Was 0x0000000100000000") \
+  X(NearX64Holds, BT_NEAR_X64, (Once(0x100000000ULL), Once(0), Once(0x100000000ULL)), 3, kPasses) \
   X(Near, BT_NEAR, (Once(1), Once(0), Once(2)), 3, " Values Not Within Delta 1 Expected 0 Was 2") \
   X(NearFloat, BT_NEAR_FLOAT, (Once(0.5), Once(1.0), Once(2.0)), 3, " Values Not Within Delta ") \
   X(NearFloatHolds, BT_NEAR_FLOAT, (Once(0.5), Once(1.0), Once(1.25)), 3, kPasses)           \

@@ -33,6 +33,19 @@ void CheckNumber64(void) {
   g_checkReturned = 1;
 }
 
+struct Within64Case {
+  int64_t delta, expected, actual;
+  UnityNumberStyle style;
+  const char* detail;  // null: passes
+};
+const Within64Case* g_within;
+void CheckWithin64(void) {
+  UnityAssertNumbersWithin64(g_within->delta, g_within->expected,
+                             g_within->actual, g_checkMessage, kCheckLine,
+                             g_within->style);
+  g_checkReturned = 1;
+}
+
 const void* g_expectedPointer;
 const void* g_actualPointer;
 void CheckPointer(void) {
@@ -165,6 +178,33 @@ TEST_F(UnityFixture, AssertEqualNumber64ComparesAtTheStylesWidth) {
                                     << " style 0x" << std::hex << (int)c.style);
     g_number = &c;
     ExpectCheck(CheckNumber64, c.detail);
+  }
+}
+
+TEST_F(UnityFixture, AssertNumbersWithin64MeasuresTheExactDistance) {
+  static const Within64Case kCases[] = {
+      {1, INT64_MAX, INT64_MAX - 1, UnityStyleSigned64, nullptr},
+      {0, 5, 5, UnityStyleSigned64, nullptr},
+      // The distance of the two ends is 2^64 - 1: exact, no overflow.
+      {INT64_MAX, INT64_MIN, INT64_MAX, UnityStyleSigned64,
+       " Values Not Within Delta 9223372036854775807 Expected -9223372036854775808"
+       " Was 9223372036854775807"},
+      {-1, 0, 0, UnityStyleSigned64,  // a negative signed delta fails every pair
+       " Values Not Within Delta -1 Expected 0 Was 0"},
+      {-1, 0, -1, UnityStyleUnsigned64, nullptr},  // delta 2^64 - 1 unsigned
+      {1, 0, -1, UnityStyleUnsigned64,
+       " Values Not Within Delta 1 Expected 0 Was 18446744073709551615"},
+      {0x100000000LL, 0, 0x100000000LL, UnityStyleHex64, nullptr},
+      {0xFFFFFFFFLL, 0, 0x100000000LL, UnityStyleHex64,  // above bit 31 counts
+       " Values Not Within Delta 0x00000000FFFFFFFF Expected 0x0000000000000000"
+       " Was 0x0000000100000000"},
+  };
+  for (const Within64Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.delta << " " << c.expected << " "
+                                    << c.actual << " style 0x" << std::hex
+                                    << (int)c.style);
+    g_within = &c;
+    ExpectCheck(CheckWithin64, c.detail);
   }
 }
 
