@@ -345,58 +345,49 @@ void UnityAssertBits(uint32_t mask, uint32_t expected, uint32_t actual,
   UnityFailAndAbort(msg);
 }
 
-void UnityAssertNumbersWithin(int32_t delta, int32_t expected, int32_t actual,
-                              const char* msg, UnityLine line,
-                              UnityNumberStyle style) {
+/* The within checks at either width: the three values read as signed
+   under bit 0x10 of style, else unsigned, printed by print. The unsigned
+   difference of the larger and the smaller is exact in either reading:
+   the signed distance reaches 2^bits - 1 but never more. */
+template <typename Signed, typename Unsigned>
+static void UnityCheckWithin(Signed delta, Signed expected, Signed actual,
+                             const char* msg, UnityLine line,
+                             UnityNumberStyle style,
+                             void (*print)(Signed, UnityNumberStyle)) {
   if (UnityGuard()) return;
   int within;
   if (style & 0x10) {
-    /* The unsigned difference of the larger and the smaller is exact: the
-       signed distance reaches 2^32 - 1 but never more. */
-    const uint32_t distance = expected > actual
-                                  ? (uint32_t)expected - (uint32_t)actual
-                                  : (uint32_t)actual - (uint32_t)expected;
-    within = delta >= 0 && distance <= (uint32_t)delta;
+    const Unsigned distance = expected > actual
+                                  ? (Unsigned)expected - (Unsigned)actual
+                                  : (Unsigned)actual - (Unsigned)expected;
+    within = delta >= 0 && distance <= (Unsigned)delta;
   } else {
-    const uint32_t e = (uint32_t)expected, a = (uint32_t)actual;
-    within = (e > a ? e - a : a - e) <= (uint32_t)delta;
+    const Unsigned e = (Unsigned)expected, a = (Unsigned)actual;
+    within = (e > a ? e - a : a - e) <= (Unsigned)delta;
   }
   if (within) return;
   UnityTestResultsFailBegin(line);
   UnityPrint(UnityStrDelta);
-  UnityPrintNumberByStyle(delta, style);
+  print(delta, style);
   UnityPrint(UnityStrExpected);
-  UnityPrintNumberByStyle(expected, style);
+  print(expected, style);
   UnityPrint(UnityStrWas);
-  UnityPrintNumberByStyle(actual, style);
+  print(actual, style);
   UnityFailAndAbort(msg);
+}
+
+void UnityAssertNumbersWithin(int32_t delta, int32_t expected, int32_t actual,
+                              const char* msg, UnityLine line,
+                              UnityNumberStyle style) {
+  UnityCheckWithin<int32_t, uint32_t>(delta, expected, actual, msg, line,
+                                      style, UnityPrintNumberByStyle);
 }
 
 void UnityAssertNumbersWithin64(int64_t delta, int64_t expected,
                                 int64_t actual, const char* msg,
                                 UnityLine line, UnityNumberStyle style) {
-  if (UnityGuard()) return;
-  /* As above: the unsigned difference of the larger and the smaller is
-     exact in either reading. */
-  int within;
-  if (style & 0x10) {
-    const uint64_t distance = expected > actual
-                                  ? (uint64_t)expected - (uint64_t)actual
-                                  : (uint64_t)actual - (uint64_t)expected;
-    within = delta >= 0 && distance <= (uint64_t)delta;
-  } else {
-    const uint64_t e = (uint64_t)expected, a = (uint64_t)actual;
-    within = (e > a ? e - a : a - e) <= (uint64_t)delta;
-  }
-  if (within) return;
-  UnityTestResultsFailBegin(line);
-  UnityPrint(UnityStrDelta);
-  UnityPrintNumberByStyle64(delta, style);
-  UnityPrint(UnityStrExpected);
-  UnityPrintNumberByStyle64(expected, style);
-  UnityPrint(UnityStrWas);
-  UnityPrintNumberByStyle64(actual, style);
-  UnityFailAndAbort(msg);
+  UnityCheckWithin<int64_t, uint64_t>(delta, expected, actual, msg, line,
+                                      style, UnityPrintNumberByStyle64);
 }
 
 /* Rounds to the type's precision where the compiler evaluates floating
