@@ -33,6 +33,7 @@ struct Argument {
   // ("void" for void), for the options' contents and outputs; else empty.
   std::string pointee;
   bool writable = false;  // the elements are not const
+  bool isVolatile = false;  // the elements are volatile: the options cast
 };
 
 struct Function {

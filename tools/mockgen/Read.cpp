@@ -37,6 +37,39 @@ std::string WithoutConst(std::string spelling) {
   return spelling;
 }
 
+// True for the words that qualify a type.
+bool IsQualifier(const std::string& word) {
+  return word == "const" || word == "volatile" || word == "restrict" || word == "__restrict";
+}
+
+// The spelling of a type with the qualifiers that apply to the type itself
+// dropped: leading ones ("const volatile T") and trailing ones ("T* const",
+// "T *const"), never those inside it ("const T*").
+std::string WithoutQualifiers(std::string spelling) {
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (const char* word : {"const ", "volatile "}) {
+      if (StartsWith(spelling, word)) {
+        spelling.erase(0, std::string(word).size());
+        changed = true;
+      }
+    }
+    size_t end = spelling.size();
+    while (end > 0 && spelling[end - 1] == ' ') --end;
+    size_t start = end;
+    while (start > 0 && IsWordChar(spelling[start - 1])) --start;
+    // A trailing qualifier follows a '*' or a blank; "T const" keeps the
+    // blank rule too.
+    if (start < end && start > 0 && IsQualifier(spelling.substr(start, end - start)) &&
+        (spelling[start - 1] == '*' || spelling[start - 1] == ' ')) {
+      spelling.erase(start);
+      while (!spelling.empty() && spelling.back() == ' ') spelling.pop_back();
+      changed = true;
+    }
+  }
+  return spelling;
+}
+
 // A type spelling as this project writes it: "T *" as "T*", and C's
 // _Bool, which a C parse reports for bool, as bool, which C++ reads too.
 std::string Tidy(std::string spelling) {
@@ -166,16 +199,33 @@ std::string StoreType(CXType type, const std::string& spelling, const Shape& sha
 
 // Fills arg's pointee and writable for a pointer to data of a known size:
 // not to a function, not to an incomplete type.
+// An array's elements are const when its innermost element type is.
+bool IsConstData(CXType type) {
+  CXType canonical = clang_getCanonicalType(type);
+  while (canonical.kind == CXType_ConstantArray || canonical.kind == CXType_IncompleteArray) {
+    if (clang_isConstQualifiedType(canonical)) return true;
+    canonical = clang_getCanonicalType(clang_getArrayElementType(canonical));
+  }
+  return clang_isConstQualifiedType(canonical) != 0;
+}
+
+// Fills arg's pointee and writable for a pointer to data of a known size:
+// not to a function, not to an incomplete type. The pointee is spelled
+// without its own const and volatile: the options copy plain data.
 void DescribePointee(CXType pointee, Argument* arg) {
   const CXType canonical = clang_getCanonicalType(pointee);
-  const std::string spelling = Tidy(WithoutConst(Text(clang_getTypeSpelling(pointee))));
+  const std::string spelling =
+      Tidy(WithoutQualifiers(Text(clang_getTypeSpelling(pointee))));
   if (canonical.kind == CXType_FunctionProto || canonical.kind == CXType_FunctionNoProto ||
       spelling.find('(') != std::string::npos) {
     return;
   }
   if (canonical.kind != CXType_Void && clang_Type_getSizeOf(canonical) <= 0) return;
+  // A typedef that carries const or volatile is spelled by its name, which
+  // keeps them: they decide writable and isVolatile, not the spelling.
   arg->pointee = canonical.kind == CXType_Void ? "void" : spelling;
-  arg->writable = !clang_isConstQualifiedType(pointee);
+  arg->writable = !IsConstData(pointee);
+  arg->isVolatile = clang_isVolatileQualifiedType(canonical) != 0;
 }
 
 // Names that the generated functions use themselves; an argument with one
@@ -240,10 +290,12 @@ bool DeclaredNoReturn(CXCursor cursor) {
 std::string Unqualified(const std::string& spelling, const Shape& shape) {
   std::string out = Tidy(spelling);
   if (shape.kind != Kind::Pointer && shape.kind != Kind::Text) return WithoutConst(out);
+  // Only qualifiers after the last '*' are the pointer's own: in
+  // "T (*)[8]" or "T (*)(int)" the last '*' is inside a declarator.
   const size_t star = out.rfind('*');
-  if (star != std::string::npos && out.find('(', star) == std::string::npos) {
-    out.erase(star + 1);
-  }
+  if (star == std::string::npos) return out;
+  const std::string tail = WithoutQualifiers("x " + out.substr(star + 1));
+  if (tail == "x") out.erase(star + 1);
   return out;
 }
 
@@ -279,7 +331,9 @@ std::string DescribeFunction(CXCursor cursor, Function* function) {
     if (!why.empty()) return "it returns " + why;
     const std::string spelling = Text(clang_getTypeSpelling(result));
     if (spelling.find("(*") != std::string::npos) {
-      return "it returns a function pointer that has no typedef name";
+      const CXType pointee = clang_getCanonicalType(clang_getPointeeType(clang_getCanonicalType(result)));
+      return IsArray(pointee) ? "it returns a pointer to an array that has no typedef name"
+                              : "it returns a function pointer that has no typedef name";
     }
     function->returnType = Unqualified(spelling, function->result);
     function->returnStore = StoreType(result, function->returnType, function->result);
@@ -338,6 +392,30 @@ std::string DescribeFunction(CXCursor cursor, Function* function) {
     }
     function->args.push_back(arg);
   }
+  // An argument named like a type that the mock spells (const Frame*
+  // Frame) would hide that type inside the mock's functions.
+  std::set<std::string> typeWords;
+  auto addWords = [&typeWords](const std::string& spelling) {
+    std::string word;
+    for (const char c : spelling + " ") {
+      if (IsWordChar(c)) {
+        word += c;
+      } else if (!word.empty()) {
+        typeWords.insert(word);
+        word.clear();
+      }
+    }
+  };
+  addWords(function->returnType);
+  addWords(function->returnStore);
+  for (const Argument& a : function->args) {
+    addWords(a.type);
+    addWords(a.store);
+    addWords(a.pointee);
+  }
+  for (Argument& a : function->args) {
+    if (typeWords.count(a.name) != 0) a.param = "cmock_" + a.name;
+  }
   if (function->align > 8) {
     return "its record would need an alignment of " + std::to_string(function->align) +
            " bytes, and the mock aligns records to 8 at most";
@@ -385,9 +463,12 @@ CXChildVisitResult Visit(CXCursor cursor, CXCursor, CXClientData data) {
     return CXChildVisit_Break;
   }
   scan->seen[function.name] = type;
-  // Defined here, maybe after a first declaration: the module under test
-  // gets the header's own definition.
-  if (!clang_Cursor_isNull(clang_getCursorDefinition(cursor))) {
+  // Defined here, maybe after a first declaration, or static (to be
+  // defined in each file that includes it): the module under test gets the
+  // header's own, and a mock cannot stand in for a function of internal
+  // linkage.
+  if (!clang_Cursor_isNull(clang_getCursorDefinition(cursor)) ||
+      clang_Cursor_getStorageClass(cursor) == CX_SC_Static) {
     return CXChildVisit_Continue;
   }
   if (kind == CXCursor_FunctionTemplate) {
@@ -457,9 +538,32 @@ void CheckNames(const std::string& module, Scan* scan) {
     made.insert("CMockExpectParameters_" + f.name);
   }
   for (const Function& f : scan->functions) {
-    if (made.count(f.name) != 0 || StartsWith(f.name, "Unity") || StartsWith(f.name, "CMock")) {
+    // Every name with _CMock in it is kept for what a mock defines: the
+    // expectation functions, options, modes and their types of every
+    // mocked function.
+    if (made.count(f.name) != 0 || StartsWith(f.name, "Unity") || StartsWith(f.name, "CMock") ||
+        f.name.find("_CMock") != std::string::npos) {
       Refuse(scan, f, "its name is one that the mock module defines or uses itself");
       return;
     }
+    if (CalledByTheLibraries(f.name)) {
+      Refuse(scan, f,
+             "it is a function of the C library that the framework or the mocks call, and "
+             "its mock would answer their calls too");
+      return;
+    }
   }
+}
+
+bool CalledByTheLibraries(const std::string& name) {
+  // What the framework, its ports, the arena, the options' runtime, the
+  // shipped and generated mocks and the boards' start-up code call of the
+  // C library, and the objects they use (the guide lists them).
+  static const std::set<std::string> kCalled = {
+      "_Exit", "abort", "atexit", "exit", "fflush", "fprintf", "fputc", "fputs", "free",
+      "fwrite", "getrlimit", "longjmp", "memcmp", "memcpy", "memmove", "memset", "putc",
+      "putchar", "raise", "setitimer", "setjmp", "sigaction", "sigaddset", "sigaltstack",
+      "sigemptyset", "siglongjmp", "signal", "sigprocmask", "sigsetjmp", "snprintf",
+      "stderr", "stdout", "strchr", "strcmp", "strlen", "strncmp"};
+  return kCalled.count(name) != 0;
 }

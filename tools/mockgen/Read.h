@@ -29,7 +29,12 @@ void ReadFunctions(CXTranslationUnit unit, Scan* scan);
 bool HasCxxLinkage(CXTranslationUnit unit, const std::vector<Function>& functions);
 
 // Refuses the first function whose name the mock module defines or the
-// framework and arena reserve.
+// framework and arena reserve, or that the installed libraries call from
+// the C library.
 void CheckNames(const std::string& module, Scan* scan);
+
+// True for a function (or object) of the C library that the framework,
+// the arena, the mocks or a board's start-up code use.
+bool CalledByTheLibraries(const std::string& name);
 
 #endif  // MOCKGEN_READ_H

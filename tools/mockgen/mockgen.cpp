@@ -53,9 +53,7 @@ std::string DepFile(const std::string& target, const std::vector<std::string>& i
   return out + "\n";
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   std::string outDir = ".";
   std::string header;
   std::string depfile;
@@ -146,4 +144,16 @@ int main(int argc, char** argv) {
     files.emplace_back(std::filesystem::absolute(depfile).string(), DepFile(target, inputs));
   }
   return WriteFiles(kTool, outDir, files) ? 0 : 1;
+}
+
+}  // namespace
+
+// A fault of mockgen's own is one line and no file, never an abort.
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << kTool << ": internal error, no file written: " << e.what() << "\n";
+    return 1;
+  }
 }

@@ -1,0 +1,77 @@
+/* Driver header shapes that mockgen must either mock with a module that
+   compiles without a warning, or refuse in one line that names the
+   function. One shape per case; each case also declares a function that
+   mocks well, so a refusal is the case's own. */
+#ifndef DEVICE_H
+#define DEVICE_H
+
+#include <stdint.h>
+
+void Device_reset(uint8_t level);
+
+#if defined(CASE_VOLATILE)
+void Device_write(volatile uint32_t* reg, uint32_t value);
+void Device_poll(const volatile uint16_t* status, uint8_t* volatile out);
+volatile uint8_t* Device_base(void);
+
+#elif defined(CASE_CONST_POINTERS)
+void Device_rows(const uint8_t* const* rows, char* const* argv, const char** names);
+const char* const* Device_labels(void);
+
+#elif defined(CASE_CONST_TYPEDEF)
+typedef const uint32_t DeviceWord;
+typedef const struct { uint8_t code; } DeviceFixed;
+typedef const uint8_t* DeviceBytes;
+void Device_read(DeviceWord* word, DeviceFixed* fixed, DeviceBytes bytes);
+DeviceWord* Device_word(void);
+
+#elif defined(CASE_ARRAY_OF_ARRAYS)
+typedef struct { uint8_t cells[2][3]; } DeviceBoard;
+void Device_grid(uint8_t grid[4][4]);
+void Device_names(const char names[][8]);
+void Device_board(DeviceBoard board, const DeviceBoard* boards);
+
+#elif defined(CASE_ARRAY_OF_FUNCTION_POINTERS)
+typedef void (*DeviceHandler)(int event);
+typedef struct { DeviceHandler slots[2]; } DeviceVectors;
+void Device_table(void (*handlers[4])(int));
+void Device_hooks(DeviceHandler hooks[2], DeviceVectors vectors);
+
+#elif defined(CASE_POINTER_TO_ARRAY)
+typedef uint8_t (*DeviceBlock)[8];
+void Device_block(uint8_t (*blk)[8], const uint8_t (*view)[8]);
+DeviceBlock Device_current(void);
+
+#elif defined(CASE_RETURNS_POINTER_TO_ARRAY)
+uint8_t (*Device_current(void))[8];
+
+#elif defined(CASE_STATIC)
+static void Device_hidden(uint8_t level);
+
+#elif defined(CASE_NAMED_LIKE_TYPE)
+typedef struct { uint32_t words[4]; } Frame;
+void Device_send(const Frame* Frame);
+Frame Device_echo(Frame Frame);
+
+#elif defined(CASE_UNION)
+typedef union { const char* text; uint32_t word; } DeviceValue;
+typedef struct {
+  uint8_t tag;
+  DeviceValue value;
+} DeviceEntry;
+void Device_put(DeviceValue value, DeviceEntry entry);
+DeviceValue Device_get(void);
+
+#elif defined(CASE_NAME)
+/* CASE_NAME is a suffix: a function named like one that the mock of
+   Device_reset writes. */
+#define DEVICE_PASTE(a, b) a##b
+#define DEVICE_NAME(a, b) DEVICE_PASTE(a, b)
+void DEVICE_NAME(Device_reset, CASE_NAME)(void);
+
+#elif defined(CASE_LIBRARY)
+/* CASE_LIBRARY is a function of the C library. */
+void CASE_LIBRARY(void);
+#endif
+
+#endif /* DEVICE_H */
