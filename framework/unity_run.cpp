@@ -14,6 +14,23 @@ static uint32_t RunMockCount;
 
 static const char* const FilterPrefix = "--filter=";
 static const char* const TimeoutPrefix = "--timeout=";
+static const char* const FirstPrefix = "--first=";
+static const char* const MutantPrefix = "--mutant=";
+
+uint32_t UnityMutant;
+uint32_t UnityMutantReached;
+
+/* Only a runner built with a mutant-schemata source defines the count, so
+   the reference is weak: every other runner reads no mutant at all. */
+extern "C" const uint32_t UnityMutantCount __attribute__((weak));
+
+static uint32_t MutantCount(void) { return &UnityMutantCount == NULL ? 0 : UnityMutantCount; }
+
+int UnityMutantOn(uint32_t id) {
+  if (id != UnityMutant) return 0;
+  UnityMutantReached = 1;
+  return 1;
+}
 
 /* The time limit of each test when the command line gives none; a build
    option, 0 (none) by default. */
@@ -118,16 +135,23 @@ static int GlobListWellFormed(const char* globs) {
   return 1;
 }
 
-/* Whole seconds from 1 to UnityRunTimeoutMax, digits only; 0 otherwise. */
-static uint32_t ParseSeconds(const char* text) {
-  uint32_t seconds = 0;
+/* Digits only, at most max; returns 0 when the text is no such number. */
+static int ParseBounded(const char* text, uint32_t max, uint32_t* value) {
+  uint32_t n = 0;
   if (*text == '\0') return 0;
   for (; *text != '\0'; ++text) {
     if (*text < '0' || *text > '9') return 0;
-    seconds = seconds * 10u + (uint32_t)(*text - '0');
-    if (seconds > UnityRunTimeoutMax) return 0;
+    n = n * 10u + (uint32_t)(*text - '0');
+    if (n > max) return 0;
   }
-  return seconds;
+  *value = n;
+  return 1;
+}
+
+/* Whole seconds from 1 to UnityRunTimeoutMax; 0 otherwise. */
+static uint32_t ParseSeconds(const char* text) {
+  uint32_t seconds = 0;
+  return ParseBounded(text, UnityRunTimeoutMax, &seconds) ? seconds : 0;
 }
 
 typedef struct RunOptions {
@@ -135,7 +159,30 @@ typedef struct RunOptions {
   int help;
   int filtered;
   uint32_t limitSeconds;
+  int stopAtFailure;
+  uint32_t mutant;
 } RunOptions;
+
+/* The index of the test named by the range [name, end), or TestCount. */
+static uint32_t FindTest(const UnityRunner* runner, const char* name, const char* end) {
+  const size_t length = (size_t)(end - name);
+  for (uint32_t i = 0; i < runner->TestCount; ++i) {
+    const char* candidate = runner->Tests[i].Name == NULL ? "" : runner->Tests[i].Name;
+    if (strncmp(candidate, name, length) == 0 && candidate[length] == '\0') return i;
+  }
+  return runner->TestCount;
+}
+
+/* Nonzero when every name of a --first list is a test of the runner. */
+static int FirstListKnown(const UnityRunner* runner, const char* names) {
+  for (;;) {
+    const char* end = strchr(names, ':');
+    if (end == NULL) end = names + strlen(names);
+    if (FindTest(runner, names, end) == runner->TestCount) return 0;
+    if (*end == '\0') return 1;
+    names = end + 1;
+  }
+}
 
 static const char* ProgramName(int argc, char** argv) {
   return argc > 0 && argv[0] != NULL && argv[0][0] != '\0' ? argv[0] : "runner";
@@ -149,7 +196,7 @@ static int Refuse(int argc, char** argv, const char* what, const char* arg) {
 }
 
 /* Reads every argument; on a refusal prints its line and returns 0. */
-static int ParseOptions(int argc, char** argv, RunOptions* options) {
+static int ParseOptions(const UnityRunner* runner, int argc, char** argv, RunOptions* options) {
   memset(options, 0, sizeof *options);
   options->limitSeconds = UNITY_TIME_LIMIT;
   for (int i = 1; i < argc; ++i) {
@@ -167,6 +214,16 @@ static int ParseOptions(int argc, char** argv, RunOptions* options) {
       options->limitSeconds = ParseSeconds(arg + strlen(TimeoutPrefix));
       if (options->limitSeconds == 0) {
         return Refuse(argc, argv, "a time limit other than whole seconds from 1 to 86400 in", arg);
+      }
+    } else if (strcmp(arg, "--stop-at-failure") == 0) {
+      options->stopAtFailure = 1;
+    } else if (StartsWith(arg, FirstPrefix)) {
+      const char* names = arg + strlen(FirstPrefix);
+      if (!GlobListWellFormed(names)) return Refuse(argc, argv, "an empty name in", arg);
+      if (!FirstListKnown(runner, names)) return Refuse(argc, argv, "a name that no test has in", arg);
+    } else if (StartsWith(arg, MutantPrefix)) {
+      if (!ParseBounded(arg + strlen(MutantPrefix), MutantCount(), &options->mutant)) {
+        return Refuse(argc, argv, "a mutant that this runner does not have in", arg);
       }
     } else {
       return Refuse(argc, argv, "unknown argument", arg);
@@ -196,7 +253,8 @@ static void PrintUsage(const UnityRunner* runner, int argc, char** argv) {
   RunPutText("usage: ");
   RunPutText(ProgramName(argc, argv));
   RunPutText(
-      " [--list] [--filter=GLOB[:GLOB...]] [--timeout=SECONDS] [--help]\n"
+      " [--list] [--filter=GLOB[:GLOB...]] [--timeout=SECONDS]\n"
+      "       [--first=NAME[:NAME...]] [--stop-at-failure] [--mutant=N] [--help]\n"
       "Runs the tests of ");
   UnityPrint(runner->SourceFile);
   RunPutText(
@@ -207,6 +265,9 @@ static void PrintUsage(const UnityRunner* runner, int argc, char** argv) {
       "                           (* any characters, ? any one character)\n"
       "  --timeout=SECONDS        a time limit per test, 1 to 86400, where the\n"
       "                           platform keeps one\n"
+      "  --first=NAME[:NAME...]   run the named tests first, in that order\n"
+      "  --stop-at-failure        run no test after the first that fails\n"
+      "  --mutant=N               run with mutant N of a mutation build (0: none)\n"
       "  --help                   print this text\n"
       "Exit status: the number of failed tests, at most 255; 2 when the arguments\n"
       "are refused or no test matches the filter.\n");
@@ -229,9 +290,58 @@ static void RefuseEmptySelection(int argc, char** argv) {
   fprintf(stderr, "; --list shows every test\n");
 }
 
+/* Where the --first arguments name [name, name + length) first, or null
+   when they do not name it: a name given twice runs at its first place. */
+static const char* FirstNamed(int argc, char** argv, const char* name, size_t length) {
+  for (int i = 1; i < argc; ++i) {
+    if (!StartsWith(argv[i], FirstPrefix)) continue;
+    const char* names = argv[i] + strlen(FirstPrefix);
+    for (;;) {
+      const char* stop = strchr(names, ':');
+      if (stop == NULL) stop = names + strlen(names);
+      if ((size_t)(stop - names) == length && strncmp(names, name, length) == 0) return names;
+      if (*stop == '\0') break;
+      names = stop + 1;
+    }
+  }
+  return NULL;
+}
+
+/* Runs the test at index when it is selected and the run goes on; returns
+   0 once a failure has stopped the run. */
+static int RunSelected(const UnityRunner* runner, const RunOptions* options, int argc,
+                       char** argv, uint32_t index) {
+  if (options->stopAtFailure && Unity.FailureCount != 0) return 0;
+  if (Selected(argc, argv, runner->Tests[index].Name)) RunOne(&runner->Tests[index], options->limitSeconds);
+  return 1;
+}
+
+/* The --first tests in their order, then the rest in table order. */
+static void RunTests(const UnityRunner* runner, const RunOptions* options, int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (!StartsWith(argv[i], FirstPrefix)) continue;
+    const char* names = argv[i] + strlen(FirstPrefix);
+    for (;;) {
+      const char* stop = strchr(names, ':');
+      if (stop == NULL) stop = names + strlen(names);
+      if (FirstNamed(argc, argv, names, (size_t)(stop - names)) == names &&
+          !RunSelected(runner, options, argc, argv, FindTest(runner, names, stop))) {
+        return;
+      }
+      if (*stop == '\0') break;
+      names = stop + 1;
+    }
+  }
+  for (uint32_t i = 0; i < runner->TestCount; ++i) {
+    const char* name = runner->Tests[i].Name == NULL ? "" : runner->Tests[i].Name;
+    if (FirstNamed(argc, argv, name, strlen(name)) != NULL) continue;
+    if (!RunSelected(runner, options, argc, argv, i)) return;
+  }
+}
+
 int UnityRunTable(const UnityRunner* runner, int argc, char** argv) {
   RunOptions options;
-  if (!ParseOptions(argc, argv, &options)) return UnityRunUsageError;
+  if (!ParseOptions(runner, argc, argv, &options)) return UnityRunUsageError;
   if (options.help) {
     PrintUsage(runner, argc, argv);
     return 0;
@@ -254,12 +364,17 @@ int UnityRunTable(const UnityRunner* runner, int argc, char** argv) {
   RunMocks = runner->Mocks;
   RunMockCount = runner->Mocks == NULL ? 0 : runner->MockCount;
   Unity.SourceFile = runner->SourceFile;
+  UnityMutant = options.mutant;
+  UnityMutantReached = 0;
   UnityBegin();
   UnityPortRunBegin();
-  for (uint32_t i = 0; i < runner->TestCount; ++i) {
-    if (Selected(argc, argv, runner->Tests[i].Name)) RunOne(&runner->Tests[i], options.limitSeconds);
-  }
+  RunTests(runner, &options, argc, argv);
   const int failures = UnityEnd();
+  if (options.mutant != 0) {
+    RunPutText("mutant ");
+    UnityPrintNumberUnsigned(options.mutant);
+    RunPutText(UnityMutantReached ? " reached\n" : " not reached\n");
+  }
   /* After the summary, so that the port's last flush carries it too. */
   UnityPortRunEnd();
   /* The exit status keeps only 8 bits: 256 failures must not read as 0. */

@@ -72,8 +72,16 @@ enum { UnityRunTimeoutMax = 86400 };
      nothing and returns 0;
    - --timeout=SECONDS (1 to 86400): the time limit the platform port
      gets for each test;
+   - --first=NAME[:NAME...]: the named tests run first, in that order,
+     then the others in table order; repeated --first arguments add names;
+   - --stop-at-failure: no test runs after the first that fails; the
+     summary counts the tests that ran;
+   - --mutant=N (0 to UnityMutantCount): the mutant that the run's
+     mutation points take, 0 none; with N above 0 one line follows the
+     summary, "mutant N reached" or "mutant N not reached";
    - --help: prints the usage on standard output and returns 0.
-   An unknown or malformed argument, or a filter that matches no test,
+   An unknown or malformed argument, a --first name that no test has, a
+   mutant the runner does not have, or a filter that matches no test,
    prints one line on standard error, runs nothing and returns
    UnityRunUsageError. argc may be 0 (a target start-up without a
    command line). */
@@ -94,6 +102,24 @@ void resetTest(void);
 
 /* The same as resetTest, under the framework's prefix. */
 void UnityResetTest(void);
+
+/* The mutant that --mutant=N picked for the run, 0 for none. A
+   mutant-schemata source (written by the mutate tool) reads it at each of
+   its mutation points. */
+extern uint32_t UnityMutant;
+
+/* Set to 1 by the mutation point of UnityMutant when the code under test
+   reaches it; the run loop clears it before the first test. */
+extern uint32_t UnityMutantReached;
+
+/* The number of mutants a runner accepts with --mutant: defined by the
+   mutant-schemata source linked into it; without one a runner takes only
+   --mutant=0. */
+extern const uint32_t UnityMutantCount;
+
+/* Nonzero when mutant id is the one picked for the run; notes that it was
+   reached. Each mutation point of a schemata source calls it. */
+int UnityMutantOn(uint32_t id);
 
 #ifdef __cplusplus
 }

@@ -162,6 +162,22 @@ TEST_F(RunTable, ArgumentsSelectWhatRunsOrIsListed) {
       {{"--list"}, list, "", 0},
       {{"--list", "--filter=*c"}, "r.c:30:test_c\n", "", 0},
       {{"--filter=*c", "--list", "--filter=test_a"}, "r.c:10:test_a\nr.c:30:test_c\n", "", 0},
+      // Named tests first in the order named, each once, then the rest.
+      {{"--first=test_c:test_a"},
+       std::string(kIgnoreC) + kPassA + kFailB + kSummaryLine + "3 Tests 1 Failures 1 Ignored\nFAIL\n",
+       "cab", 1},
+      {{"--first=test_b", "--first=test_b:test_c"},
+       std::string(kFailB) + kIgnoreC + kPassA + kSummaryLine + "3 Tests 1 Failures 1 Ignored\nFAIL\n",
+       "bca", 1},
+      // A filter still decides what runs at all.
+      {{"--first=test_c", "--filter=test_a:test_b"},
+       std::string(kPassA) + kFailB + kSummaryLine + "2 Tests 1 Failures 0 Ignored\nFAIL\n", "ab", 1},
+      {{"--stop-at-failure"},
+       std::string(kPassA) + kFailB + kSummaryLine + "2 Tests 1 Failures 0 Ignored\nFAIL\n", "ab", 1},
+      {{"--stop-at-failure", "--first=test_b"},
+       std::string(kFailB) + kSummaryLine + "1 Tests 1 Failures 0 Ignored\nFAIL\n", "b", 1},
+      {{"--stop-at-failure", "--filter=test_a:test_c"},
+       std::string(kPassA) + kIgnoreC + kSummaryLine + "2 Tests 0 Failures 1 Ignored\nOK\n", "ac", 0},
   };
   for (const Selection& row : rows) {
     SetUp();
@@ -183,7 +199,7 @@ TEST_F(RunTable, RefusedCommandLinesRunNothingAndSayWhyOnStandardError) {
   const std::string hint = "; --help lists the arguments\n";
   const std::string empty = "prog: an empty pattern in ";
   const std::string limit = "prog: a time limit other than whole seconds from 1 to 86400 in ";
-  const std::vector<Refusal> rows = {
+  std::vector<Refusal> rows = {
       {{"--verbose"}, "prog: unknown argument '--verbose'" + hint},
       {{"-list"}, "prog: unknown argument '-list'" + hint},
       {{"test_a"}, "prog: unknown argument 'test_a'" + hint},
@@ -204,7 +220,18 @@ TEST_F(RunTable, RefusedCommandLinesRunNothingAndSayWhyOnStandardError) {
        "prog: no test matches --filter=A* --filter=TEST_a; --list shows every test\n"},
       {{"--list", "--filter=none"},
        "prog: no test matches --filter=none; --list shows every test\n"},
+      {{"--first="}, "prog: an empty name in '--first='" + hint},
+      {{"--first=test_a::test_b"}, "prog: an empty name in '--first=test_a::test_b'" + hint},
+      {{"--first=test_a:test_x"}, "prog: a name that no test has in '--first=test_a:test_x'" + hint},
+      {{"--first=test_"}, "prog: a name that no test has in '--first=test_'" + hint},
+      {{"--first=test_a*"}, "prog: a name that no test has in '--first=test_a*'" + hint},
+      {{"--stop-at-failure=1"}, "prog: unknown argument '--stop-at-failure=1'" + hint},
   };
+  for (const char* mutant : {"--mutant=", "--mutant=4", "--mutant=-1", "--mutant=1x",
+                             "--mutant=99999999999", "--mutant=4294967297"}) {
+    rows.push_back({{mutant},
+                    std::string("prog: a mutant that this runner does not have in '") + mutant + "'" + hint});
+  }
   for (const Refusal& row : rows) {
     SetUp();
     const Captured r = RunWith(&kRunner, row.args);
@@ -222,7 +249,8 @@ TEST_F(RunTable, HelpNamesEveryArgumentAndRunsNothing) {
   EXPECT_EQ("", r.err);
   EXPECT_EQ("", std::string(g_trace));
   EXPECT_EQ(0u, r.out.find("usage: prog "));
-  for (const char* arg : {"--list", "--filter=GLOB", "--timeout=SECONDS", "--help", "r.c"}) {
+  for (const char* arg : {"--list", "--filter=GLOB", "--timeout=SECONDS", "--first=NAME",
+                          "--stop-at-failure", "--mutant=N", "--help", "r.c"}) {
     EXPECT_NE(std::string::npos, r.out.find(arg)) << arg;
   }
 }
@@ -265,6 +293,50 @@ TEST_F(RunTable, WithoutMocksTheFixturesStillRun) {
   const Captured r = RunWith(&runner, {});
   EXPECT_EQ("S a T ", std::string(g_trace));
   EXPECT_EQ(std::string(kPassA) + kSummaryLine + "1 Tests 0 Failures 0 Ignored\nOK\n", r.out);
+}
+
+}  // namespace
+
+// This program stands for a runner built with a schemata source of three
+// mutants; test_mutated holds mutation point 2.
+extern "C" const uint32_t UnityMutantCount = 3;
+
+namespace {
+
+void test_mutated(void) { Ran(UnityMutantOn(2) ? "2" : "0"); }
+
+struct MutantRun {
+  std::vector<std::string> args;
+  std::string ran;
+  std::string last;
+};
+
+// The picked mutant reaches the code under test, which tells the run
+// whether it got there; a run without --mutant prints what it always did.
+TEST_F(RunTable, MutantNumberReachesTheCodeAndTheRunSaysWhetherItWasReached) {
+  const UnityTestEntry tests[] = {{test_mutated, "test_mutated", 60}, {test_a, "test_a", 10}};
+  const std::string summary = "2 Tests 0 Failures 0 Ignored\nOK\n";
+  const std::vector<MutantRun> rows = {
+      {{}, "0a", summary},
+      {{"--mutant=0"}, "0a", summary},
+      {{"--mutant=2"}, "2a", summary + "mutant 2 reached\n"},
+      {{"--mutant=3"}, "0a", summary + "mutant 3 not reached\n"},
+      {{"--mutant=2", "--filter=test_a"}, "a", "1 Tests 0 Failures 0 Ignored\nOK\nmutant 2 not reached\n"},
+  };
+  for (const MutantRun& row : rows) {
+    SetUp();
+    const UnityRunner runner = {"m.c", tests, 2, nullptr, 0};
+    const Captured r = RunWith(&runner, row.args);
+    SCOPED_TRACE(::testing::PrintToString(row.args));
+    EXPECT_EQ(row.ran, std::string(g_ran));
+    ASSERT_GE(r.out.size(), row.last.size());
+    EXPECT_EQ(row.last, r.out.substr(r.out.size() - row.last.size()));
+    EXPECT_EQ(0, r.status);
+  }
+  // The next run without --mutant runs the code as written.
+  SetUp();
+  (void)RunWith(&kRunner, {"--filter=test_a"});
+  EXPECT_EQ(0u, UnityMutant);
 }
 
 struct Glob {
