@@ -1,6 +1,7 @@
 #include "LogReport.h"
 
 #include <cctype>
+#include <cstdint>
 #include <sstream>
 #include <utility>
 
@@ -13,6 +14,15 @@ bool IsDigits(const std::string& text, size_t from, size_t to) {
     if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
   }
   return true;
+}
+
+// A line as the framework prints a 16-bit line number: decimal, no
+// leading zero.
+bool IsLineNumber(const std::string& text, size_t from, size_t to) {
+  if (!IsDigits(text, from, to) || to - from > 5 || (text[from] == '0' && to - from > 1)) {
+    return false;
+  }
+  return std::stoul(text.substr(from, to - from)) <= 65535;
 }
 
 bool StartsWith(const std::string& text, size_t at, const char* prefix) {
@@ -47,7 +57,7 @@ bool ParseResult(const std::string& text, Result* result) {
        colon = text.find(':', colon + 1)) {
     const size_t lineEnd = text.find(':', colon + 1);
     if (lineEnd == std::string::npos) return false;
-    if (!IsDigits(text, colon + 1, lineEnd)) continue;
+    if (!IsLineNumber(text, colon + 1, lineEnd)) continue;
     const size_t nameEnd = text.find(':', lineEnd + 1);
     if (nameEnd == std::string::npos || nameEnd == lineEnd + 1) continue;
     Result r;
@@ -109,6 +119,8 @@ std::vector<Run> ReadRuns(std::istream& in) {
   bool open = false;  // current has a result line
   std::vector<std::string> held;  // summary lines read so far
   unsigned long counts[3] = {0, 0, 0};
+  bool anyResult = false;
+  std::vector<std::string> withoutResults;  // the lines of the runs without a result
   std::string text;
   while (std::getline(in, text)) {
     if (!text.empty() && text.back() == '\r') text.pop_back();
@@ -119,6 +131,13 @@ std::vector<Run> ReadRuns(std::istream& in) {
       }
     } else if (held.size() == 2 && (text == "OK" || text == "FAIL")) {
       CheckSummary(&current, counts, text);
+      anyResult = anyResult || open;
+      if (!open) {
+        withoutResults.insert(withoutResults.end(), current.otherLines.begin(),
+                              current.otherLines.end());
+        withoutResults.insert(withoutResults.end(), held.begin(), held.end());
+        withoutResults.push_back(text);
+      }
       runs.push_back(current);
       current = Run();
       open = false;
@@ -139,16 +158,22 @@ std::vector<Run> ReadRuns(std::istream& in) {
       current.otherLines.push_back(text);
     }
   }
-  if (open || !held.empty()) {
-    for (const std::string& h : held) current.otherLines.push_back(h);
+  for (const std::string& h : held) current.otherLines.push_back(h);
+  if (!anyResult && !open) {
+    // Summaries alone are no test run: the whole log is one run without results.
+    withoutResults.insert(withoutResults.end(), current.otherLines.begin(),
+                          current.otherLines.end());
+    runs.clear();
+    current = Run();
+    current.otherLines = std::move(withoutResults);
+    current.problem = Problem::Empty;
+    current.problemText = "the log holds no result line";
+    runs.push_back(current);
+  } else if (open || !held.empty()) {
     current.problem = Problem::Truncated;
     current.problemText =
         "the log ends before the run's summary: the program stopped, crashed or was reset "
         "after its last result line";
-    runs.push_back(current);
-  } else if (runs.empty()) {
-    current.problem = Problem::Empty;
-    current.problemText = "the log holds no result line";
     runs.push_back(current);
   }
   return runs;
@@ -182,6 +207,15 @@ std::string Printable(const std::string& text) {
       const unsigned char d = static_cast<unsigned char>(text[i + 1]);
       valid = !(c == 0xE0 && d < 0xA0) && !(c == 0xED && d >= 0xA0) &&
               !(c == 0xF0 && d < 0x90) && !(c == 0xF4 && d >= 0x90);
+    }
+    if (valid) {
+      // Neither a C1 control nor a non-character (U+FDD0 to U+FDEF and the
+      // last two code points of every plane), which XML leaves out or forbids.
+      uint32_t code = c & (0x7F >> length);
+      for (size_t k = 1; k < length; ++k) {
+        code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+      }
+      valid = code > 0x9F && !(code >= 0xFDD0 && code <= 0xFDEF) && (code & 0xFFFE) != 0xFFFE;
     }
     if (valid) {
       out += text.substr(i, length);

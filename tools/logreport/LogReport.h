@@ -32,9 +32,10 @@ struct Run {
 };
 
 // A result line, path:line:name:VERDICT[detail]: the first colon that is
-// followed by digits, a colon, a name without colons, a colon and a
-// verdict ends the path, which may hold colons itself. False for any
-// other line.
+// followed by a line number, a colon, a name without colons, a colon and a
+// verdict ends the path, which may hold colons itself. The line number is
+// one the framework prints: 0 to 65535 in decimal without a leading zero.
+// False for any other line.
 bool ParseResult(const std::string& text, Result* result);
 
 // Splits a log into its runs; every line is read, none is refused. A run
@@ -43,12 +44,16 @@ bool ParseResult(const std::string& text, Result* result);
 // the run's results gives the problem Mismatch. A rule that the rest of a
 // summary does not follow is an ordinary line. Results that the log ends
 // before their summary make a last run with the problem Truncated; a log
-// without any result line gives one run with the problem Empty.
+// without any result line, summaries or not, gives one run with the
+// problem Empty that holds all its lines.
 std::vector<Run> ReadRuns(std::istream& in);
 
 // text with a control byte, or a byte that is no part of valid UTF-8, as
 // a backslash, 0x and two upper-case hexadecimal digits, as the
-// framework prints them.
+// framework prints them. The bytes of a C1 control (U+0080 to U+009F) and
+// of a non-character (U+FDD0 to U+FDEF, U+FFFE, U+FFFF and the last two of
+// every plane) are escaped the same way, so that the text is always made of
+// characters that XML allows.
 std::string Printable(const std::string& text);
 
 std::string JUnit(const std::vector<Run>& runs);

@@ -70,16 +70,24 @@ int main(int argc, char** argv) {
   }
   if (format.empty()) return Usage();
 
+  // A read that fails part way (a directory opens, then fails its first
+  // read) leaves the stream bad rather than at its end.
   std::vector<logreport::Run> runs;
+  bool read = false;
   if (!haveInput || input == "-") {
+    input = "standard input";
     runs = logreport::ReadRuns(std::cin);
+    read = !std::cin.bad();
   } else {
     std::ifstream in(input, std::ios::binary);
-    if (!in) {
-      std::cerr << kTool << ": cannot read " << input << "\n";
-      return 2;
+    if (in.is_open()) {
+      runs = logreport::ReadRuns(in);
+      read = !in.bad();
     }
-    runs = logreport::ReadRuns(in);
+  }
+  if (!read) {
+    std::cerr << kTool << ": cannot read " << input << "\n";
+    return 2;
   }
   const std::string report = format == "--junit" ? logreport::JUnit(runs) : logreport::Tap(runs);
   if (output.empty()) {

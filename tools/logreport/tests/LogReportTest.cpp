@@ -39,6 +39,10 @@ TEST(LogReportParse, ResultLinesAndLinesThatOnlyLookLikeThem) {
       {":12:t:PASS", true, "", "12", "t", P, ""},
       {"C:\\src\\f.c:7:t:PASS", true, "C:\\src\\f.c", "7", "t", P, ""},
       {"a:1:b:2:t:PASS", true, "a:1:b", "2", "t", P, ""},
+      // The line is a 16-bit number as the framework prints it.
+      {"f.c:0:t:PASS", true, "f.c", "0", "t", P, ""},
+      {"f.c:65535:t:PASS", true, "f.c", "65535", "t", P, ""},
+      {"a:012:b:3:t:PASS", true, "a:012:b", "3", "t", P, ""},
       // Not results: other verdict words, a --list line, a broken field.
       {"f.c:12:t:PASSED", false, "", "", "", P, ""},
       {"f.c:12:t:PASS ", false, "", "", "", P, ""},
@@ -48,6 +52,10 @@ TEST(LogReportParse, ResultLinesAndLinesThatOnlyLookLikeThem) {
       {"f.c:12:t", false, "", "", "", P, ""},
       {"f.c:1x:t:PASS", false, "", "", "", P, ""},
       {"f.c::t:PASS", false, "", "", "", P, ""},
+      {"f.c:012:t:PASS", false, "", "", "", P, ""},
+      {"f.c:00:t:PASS", false, "", "", "", P, ""},
+      {"f.c:65536:t:PASS", false, "", "", "", P, ""},
+      {"f.c:18446744073709551617:t:FAIL", false, "", "", "", P, ""},
       {"f.c:12::PASS", false, "", "", "", P, ""},
       {"12:00:01 uptime", false, "", "", "", P, ""},
       {"-----------------------", false, "", "", "", P, ""},
@@ -81,7 +89,15 @@ TEST(LogReportRuns, SummariesEndRunsAndWhatIsLeftOpenIsAnError) {
       {"empty", "", {0}, {Problem::Empty}},
       {"noise only", "boot\nready\n", {0}, {Problem::Empty}},
       {"complete", "f:1:a:PASS\n" + kRule + "1 Tests 0 Failures 0 Ignored\nOK\n", {1}, {N}},
-      {"no results, complete summary", kRule + "0 Tests 0 Failures 0 Ignored\nOK\n", {0}, {N}},
+      {"no results, complete summary", kRule + "0 Tests 0 Failures 0 Ignored\nOK\n", {0},
+       {Problem::Empty}},
+      {"two summaries, no results",
+       kRule + "0 Tests 0 Failures 0 Ignored\nOK\n" + kRule + "0 Tests 0 Failures 0 Ignored\nOK\n",
+       {0}, {Problem::Empty}},
+      {"an empty run beside a full one",
+       kRule + "0 Tests 0 Failures 0 Ignored\nOK\nf:1:a:PASS\n" + kRule +
+           "1 Tests 0 Failures 0 Ignored\nOK\n",
+       {0, 1}, {N, N}},
       {"crlf", "f:1:a:PASS\r\n" + kRule.substr(0, 23) + "\r\n1 Tests 0 Failures 0 Ignored\r\nOK\r\n",
        {1}, {N}},
       {"two runs and trailing noise",
@@ -130,6 +146,7 @@ TEST(LogReportRuns, ExitStatusTellsAProblemFromAFailure) {
       {"f:1:a:FAIL\n", 3},
       {"f:1:a:FAIL\n" + kRule + "1 Tests 1 Failures 0 Ignored\nFAIL\nf:2:b:PASS\n", 3},
       {"", 3},
+      {kRule + "0 Tests 0 Failures 0 Ignored\nOK\n", 3},
   };
   for (const auto& row : rows) {
     std::istringstream in(row.text);
@@ -159,6 +176,23 @@ TEST(LogReportText, ControlBytesAndBrokenUtf8BecomeEscapes) {
       {"\xF4\x90\x80\x80", "\\0xF4\\0x90\\0x80\\0x80"}, // above U+10FFFF
       {"\xFF", "\\0xFF"},
       {"\x80", "\\0x80"},
+      // Characters that XML does not allow, or that are no characters at all:
+      // the non-characters and the C1 controls.
+      {"\xEF\xBF\xBE", "\\0xEF\\0xBF\\0xBE"},          // U+FFFE
+      {"\xEF\xBF\xBF", "\\0xEF\\0xBF\\0xBF"},          // U+FFFF
+      {"\xEF\xB7\x90", "\\0xEF\\0xB7\\0x90"},          // U+FDD0
+      {"\xEF\xB7\xAF", "\\0xEF\\0xB7\\0xAF"},          // U+FDEF
+      {"\xF0\x9F\xBF\xBE", "\\0xF0\\0x9F\\0xBF\\0xBE"},  // U+1FFFE
+      {"\xF4\x8F\xBF\xBF", "\\0xF4\\0x8F\\0xBF\\0xBF"},  // U+10FFFF
+      {"\xC2\x80", "\\0xC2\\0x80"},                    // U+0080
+      {"\xC2\x9F", "\\0xC2\\0x9F"},                    // U+009F
+      // Their neighbours are characters.
+      {"\xEF\xBF\xBD", "\xEF\xBF\xBD"},                 // U+FFFD
+      {"\xEF\xB7\x8F", "\xEF\xB7\x8F"},                 // U+FDCF
+      {"\xEF\xB7\xB0", "\xEF\xB7\xB0"},                 // U+FDF0
+      {"\xF0\x9F\xBF\xBD", "\xF0\x9F\xBF\xBD"},         // U+1FFFD
+      {"\xF4\x8F\xBF\xBD", "\xF4\x8F\xBF\xBD"},         // U+10FFFD
+      {"\xC2\xA0", "\xC2\xA0"},                         // U+00A0
   };
   for (const auto& row : rows) {
     EXPECT_EQ(row.out, logreport::Printable(row.in)) << row.in;
