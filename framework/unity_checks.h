@@ -9,6 +9,12 @@
    variants cast every value to their width before comparing, so a check
    compares what it prints: BT_EQ_X8(0x100, 0) passes.
 
+   The integer checks take integers only: a floating-point operand (or a
+   pointer) does not compile, as an integer check cannot compare a
+   fraction, and an array check whose elements are not integers of its
+   width does not compile either. Floating values are checked within a
+   tolerance, by BT_NEAR_FLOAT and BT_NEAR_DOUBLE.
+
      BT_EQ_U8(0, Button_poll());
      BT_EQ_STR_MSG("on", Led_name(), "after the first press");
      BT_CALL(Led_on);
@@ -30,13 +36,25 @@ extern "C" {
    spread over several lines GCC gives the first, clang the last. */
 #define BT_LINE ((UnityLine)__LINE__)
 
+/* An integer operand, unchanged: | takes integers only, so a floating-point
+   value, a pointer or a struct stops the compile here, in C and C++. */
+#define BT_INTEGER_(x) ((x) | 0)
+
+/* Array p as it is, when its elements are integers of width bytes; else
+   the compile stops here (a negative array size, or | on a non-integer).
+   sizeof does not evaluate p. */
+#define BT_ELEMENTS_OF_WIDTH_(p, width) \
+  ((void)sizeof(char[sizeof(*(p)) == (width) && sizeof(*(p) | 0) != 0 ? 1 : -1]), (p))
+
 /* ---- Equal numbers. The 8-, 16- and 32-bit forms print as the 32-bit
    check does; the 64-bit forms print all 64 bits. ---- */
 
-#define BT_EQ_NUMBER_(type, style, e, a, msg) \
-  UnityAssertEqualNumber((int32_t)(type)(e), (int32_t)(type)(a), (msg), BT_LINE, (style))
-#define BT_EQ_NUMBER64_(type, style, e, a, msg) \
-  UnityAssertEqualNumber64((int64_t)(type)(e), (int64_t)(type)(a), (msg), BT_LINE, (style))
+#define BT_EQ_NUMBER_(type, style, e, a, msg)                                                \
+  UnityAssertEqualNumber((int32_t)(type)BT_INTEGER_(e), (int32_t)(type)BT_INTEGER_(a), (msg), \
+                         BT_LINE, (style))
+#define BT_EQ_NUMBER64_(type, style, e, a, msg)                                                  \
+  UnityAssertEqualNumber64((int64_t)(type)BT_INTEGER_(e), (int64_t)(type)BT_INTEGER_(a), (msg), \
+                           BT_LINE, (style))
 
 #define BT_EQ_I8_MSG(e, a, msg) BT_EQ_NUMBER_(int8_t, UnityStyleSigned8, e, a, msg)
 #define BT_EQ_I16_MSG(e, a, msg) BT_EQ_NUMBER_(int16_t, UnityStyleSigned16, e, a, msg)
@@ -50,8 +68,15 @@ extern "C" {
 #define BT_EQ_X16_MSG(e, a, msg) BT_EQ_NUMBER_(uint16_t, UnityStyleHex16, e, a, msg)
 #define BT_EQ_X32_MSG(e, a, msg) BT_EQ_NUMBER_(uint32_t, UnityStyleHex32, e, a, msg)
 #define BT_EQ_X64_MSG(e, a, msg) BT_EQ_NUMBER64_(uint64_t, UnityStyleHex64, e, a, msg)
-/* A plain int, as 32-bit signed decimal. */
-#define BT_EQ_MSG(e, a, msg) BT_EQ_I32_MSG(e, a, msg)
+/* Any two integers, compared in signed decimal at the width of the wider
+   one after the usual conversions (as e == a does): 32 bits for int, 64
+   for a 64-bit operand. The width comes from sizeof, which evaluates
+   nothing, so each operand is still evaluated once. */
+#define BT_EQ_MSG(e, a, msg)                                                       \
+  UnityAssertEqualNumber64((int64_t)BT_INTEGER_(e), (int64_t)BT_INTEGER_(a), (msg), \
+                           BT_LINE, BT_WIDER_SIGNED_STYLE_(e, a))
+#define BT_WIDER_SIGNED_STYLE_(e, a) \
+  ((UnityNumberStyle)(sizeof((e) | (a)) > 4 ? UnityStyleSigned64 : UnityStyleSigned32))
 
 #define BT_EQ_I8(e, a) BT_EQ_I8_MSG(e, a, NULL)
 #define BT_EQ_I16(e, a) BT_EQ_I16_MSG(e, a, NULL)
@@ -69,15 +94,16 @@ extern "C" {
 
 /* ---- Bits: the bits set in mask must agree. ---- */
 
-#define BT_BITS_MSG(mask, e, a, msg) \
-  UnityAssertBits((uint32_t)(mask), (uint32_t)(e), (uint32_t)(a), (msg), BT_LINE)
+#define BT_BITS_MSG(mask, e, a, msg)                                                \
+  UnityAssertBits((uint32_t)BT_INTEGER_(mask), (uint32_t)BT_INTEGER_(e),           \
+                  (uint32_t)BT_INTEGER_(a), (msg), BT_LINE)
 #define BT_BITS(mask, e, a) BT_BITS_MSG(mask, e, a, NULL)
 
 /* ---- Within: |actual - expected| <= delta, all three cast to the width. ---- */
 
-#define BT_NEAR_NUMBER_(type, style, d, e, a, msg)                                \
-  UnityAssertNumbersWithin((int32_t)(type)(d), (int32_t)(type)(e), (int32_t)(type)(a), \
-                           (msg), BT_LINE, (style))
+#define BT_NEAR_NUMBER_(type, style, d, e, a, msg)                                     \
+  UnityAssertNumbersWithin((int32_t)(type)BT_INTEGER_(d), (int32_t)(type)BT_INTEGER_(e), \
+                           (int32_t)(type)BT_INTEGER_(a), (msg), BT_LINE, (style))
 
 #define BT_NEAR_I8_MSG(d, e, a, msg) BT_NEAR_NUMBER_(int8_t, UnityStyleSigned8, d, e, a, msg)
 #define BT_NEAR_I16_MSG(d, e, a, msg) BT_NEAR_NUMBER_(int16_t, UnityStyleSigned16, d, e, a, msg)
@@ -88,9 +114,9 @@ extern "C" {
 #define BT_NEAR_X8_MSG(d, e, a, msg) BT_NEAR_NUMBER_(uint8_t, UnityStyleHex8, d, e, a, msg)
 #define BT_NEAR_X16_MSG(d, e, a, msg) BT_NEAR_NUMBER_(uint16_t, UnityStyleHex16, d, e, a, msg)
 #define BT_NEAR_X32_MSG(d, e, a, msg) BT_NEAR_NUMBER_(uint32_t, UnityStyleHex32, d, e, a, msg)
-#define BT_NEAR_NUMBER64_(type, style, d, e, a, msg)                                \
-  UnityAssertNumbersWithin64((int64_t)(type)(d), (int64_t)(type)(e), (int64_t)(type)(a), \
-                             (msg), BT_LINE, (style))
+#define BT_NEAR_NUMBER64_(type, style, d, e, a, msg)                                       \
+  UnityAssertNumbersWithin64((int64_t)(type)BT_INTEGER_(d), (int64_t)(type)BT_INTEGER_(e), \
+                             (int64_t)(type)BT_INTEGER_(a), (msg), BT_LINE, (style))
 #define BT_NEAR_I64_MSG(d, e, a, msg) BT_NEAR_NUMBER64_(int64_t, UnityStyleSigned64, d, e, a, msg)
 #define BT_NEAR_U64_MSG(d, e, a, msg) BT_NEAR_NUMBER64_(uint64_t, UnityStyleUnsigned64, d, e, a, msg)
 #define BT_NEAR_X64_MSG(d, e, a, msg) BT_NEAR_NUMBER64_(uint64_t, UnityStyleHex64, d, e, a, msg)
@@ -132,18 +158,22 @@ extern "C" {
 
 /* ---- Arrays of count elements and memory. ---- */
 
-#define BT_EQ_ARRAY_(style, e, a, n, msg) \
-  UnityAssertEqualIntArray((e), (a), (uint32_t)(n), (msg), BT_LINE, (style))
+/* The elements must be integers of the macro's width: an array of
+   uint16_t given to BT_EQ_ARRAY_U8, or of float to BT_EQ_ARRAY_I32, does
+   not compile. */
+#define BT_EQ_ARRAY_(width, style, e, a, n, msg)                                    \
+  UnityAssertEqualIntArray(BT_ELEMENTS_OF_WIDTH_(e, width), BT_ELEMENTS_OF_WIDTH_(a, width), \
+                           (uint32_t)BT_INTEGER_(n), (msg), BT_LINE, (style))
 
-#define BT_EQ_ARRAY_I8_MSG(e, a, n, msg) BT_EQ_ARRAY_(UnityStyleSigned8, e, a, n, msg)
-#define BT_EQ_ARRAY_I16_MSG(e, a, n, msg) BT_EQ_ARRAY_(UnityStyleSigned16, e, a, n, msg)
-#define BT_EQ_ARRAY_I32_MSG(e, a, n, msg) BT_EQ_ARRAY_(UnityStyleSigned32, e, a, n, msg)
-#define BT_EQ_ARRAY_U8_MSG(e, a, n, msg) BT_EQ_ARRAY_(UnityStyleUnsigned8, e, a, n, msg)
-#define BT_EQ_ARRAY_U16_MSG(e, a, n, msg) BT_EQ_ARRAY_(UnityStyleUnsigned16, e, a, n, msg)
-#define BT_EQ_ARRAY_U32_MSG(e, a, n, msg) BT_EQ_ARRAY_(UnityStyleUnsigned32, e, a, n, msg)
-#define BT_EQ_ARRAY_X8_MSG(e, a, n, msg) BT_EQ_ARRAY_(UnityStyleHex8, e, a, n, msg)
-#define BT_EQ_ARRAY_X16_MSG(e, a, n, msg) BT_EQ_ARRAY_(UnityStyleHex16, e, a, n, msg)
-#define BT_EQ_ARRAY_X32_MSG(e, a, n, msg) BT_EQ_ARRAY_(UnityStyleHex32, e, a, n, msg)
+#define BT_EQ_ARRAY_I8_MSG(e, a, n, msg) BT_EQ_ARRAY_(1, UnityStyleSigned8, e, a, n, msg)
+#define BT_EQ_ARRAY_I16_MSG(e, a, n, msg) BT_EQ_ARRAY_(2, UnityStyleSigned16, e, a, n, msg)
+#define BT_EQ_ARRAY_I32_MSG(e, a, n, msg) BT_EQ_ARRAY_(4, UnityStyleSigned32, e, a, n, msg)
+#define BT_EQ_ARRAY_U8_MSG(e, a, n, msg) BT_EQ_ARRAY_(1, UnityStyleUnsigned8, e, a, n, msg)
+#define BT_EQ_ARRAY_U16_MSG(e, a, n, msg) BT_EQ_ARRAY_(2, UnityStyleUnsigned16, e, a, n, msg)
+#define BT_EQ_ARRAY_U32_MSG(e, a, n, msg) BT_EQ_ARRAY_(4, UnityStyleUnsigned32, e, a, n, msg)
+#define BT_EQ_ARRAY_X8_MSG(e, a, n, msg) BT_EQ_ARRAY_(1, UnityStyleHex8, e, a, n, msg)
+#define BT_EQ_ARRAY_X16_MSG(e, a, n, msg) BT_EQ_ARRAY_(2, UnityStyleHex16, e, a, n, msg)
+#define BT_EQ_ARRAY_X32_MSG(e, a, n, msg) BT_EQ_ARRAY_(4, UnityStyleHex32, e, a, n, msg)
 #define BT_EQ_ARRAY_FLOAT_MSG(e, a, n, msg) \
   UnityAssertEqualFloatArray((e), (a), (uint32_t)(n), (msg), BT_LINE)
 #define BT_EQ_ARRAY_STR_MSG(e, a, n, msg) \

@@ -75,6 +75,12 @@ const std::string kPasses;  // no FAIL line: the check returns
   X(EqX64, BT_EQ_X64, (Once(0x0123456789ABCDEFULL), Once(0)), 2,                             \
     " Expected 0x0123456789ABCDEF Was 0x0000000000000000")                                   \
   X(Eq, BT_EQ, (Once(-5), Once(5)), 2, " Expected -5 Was 5")                                 \
+  X(EqWiderActual, BT_EQ, (Once(1), Once(INT64_C(0x100000001))), 2, " Expected 1 Was 4294967297") \
+  X(EqWiderExpected, BT_EQ, (Once(UINT64_C(0x100000000)), Once(0)), 2,                         \
+    " Expected 4294967296 Was 0")                                                            \
+  X(EqConvertsAsEqualityDoes, BT_EQ, (Once(-1), Once(0xFFFFFFFFu)), 2, kPasses)              \
+  X(EqWiderKeepsTheSign, BT_EQ, (Once(-1), Once(INT64_C(0xFFFFFFFF))), 2,                     \
+    " Expected -1 Was 4294967295")                                                           \
   X(Bits, BT_BITS, (Once(0xF), Once(0x5), Once(0x7)), 3,                                     \
     " Expected " + std::string(28, 'X') + "0101 Was " + std::string(28, 'X') + "0111")      \
   X(NearI8, BT_NEAR_I8, (Once(1), Once(-1), Once(1)), 3,                                     \

@@ -1,0 +1,2 @@
+// The same uses of the check macros, compiled as C++.
+#include "Refused.c"
