@@ -39,6 +39,33 @@ void* CMock_Guts_MemChain(void* root, void* obj);
    is answered as null; one of 2 or 3 as the buffer's start plus 2 or 3. */
 void* CMock_Guts_MemNext(void* obj);
 
+/* The alignment of type in bytes as the compiler that builds the caller
+   lays it out, as a uint32_t: a generated mock takes its records' layout
+   from the target's compiler, never from the machine that generated it. */
+#if defined(__cplusplus)
+#define CMOCK_GUTS_ALIGNOF(type) ((uint32_t)alignof(type))
+#elif defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L
+#define CMOCK_GUTS_ALIGNOF(type) ((uint32_t)_Alignof(type))
+#else
+#define CMOCK_GUTS_ALIGNOF(type) ((uint32_t)__alignof__(type))
+#endif
+
+/* The payload bytes to reserve for a record of type that starts at a
+   multiple of its alignment: its size, plus what a block's 4-aligned
+   start can fall short of that alignment (nothing up to 4). */
+#define CMOCK_GUTS_RECORD_BYTES(type)                                   \
+  ((uint32_t)sizeof(type) +                                             \
+   (CMOCK_GUTS_ALIGNOF(type) > 4u ? CMOCK_GUTS_ALIGNOF(type) - 4u : 0u))
+
+/* The first address at or after block that is a multiple of align (a
+   power of two); null for null. */
+void* CMock_Guts_MemAlign(void* block, uint32_t align);
+
+/* The record of type in a block of CMOCK_GUTS_RECORD_BYTES(type), or null
+   for a null block. */
+#define CMOCK_GUTS_RECORD(type, block) \
+  ((type*)CMock_Guts_MemAlign((block), CMOCK_GUTS_ALIGNOF(type)))
+
 /* Capacity less fill mark. */
 uint32_t CMock_Guts_MemBytesFree(void);
 

@@ -424,4 +424,58 @@ TEST_F(Arena, MisalignedPointersInsideTheFilledPartBehaveLikeAnyOther) {
   }
 }
 
+// Records of every alignment the compiler may give, for the record
+// placement that generated mocks use.
+struct Align1 { char c; };
+struct Align2 { uint16_t a; char c; };
+struct Align4 { uint32_t a; char c; };
+struct Align8 { uint16_t a; double d; };
+struct alignas(16) Align16 { uint8_t a; };
+
+template <typename T>
+void ExpectRecordFits(const char* name) {
+  EXPECT_EQ(alignof(T), CMOCK_GUTS_ALIGNOF(T)) << name;
+  EXPECT_EQ(nullptr, CMOCK_GUTS_RECORD(T, nullptr)) << name;
+  // Blocks of 12 bytes put the next payload at each offset modulo 16.
+  for (int shift = 0; shift < 4; ++shift) {
+    CMock_Guts_MemFreeAll();
+    for (int k = 0; k < shift; ++k) ASSERT_NE(nullptr, CMock_Guts_MemNew(8));
+    const uint32_t before = CMock_Guts_MemBytesUsed();
+    unsigned char* block =
+        static_cast<unsigned char*>(CMock_Guts_MemNew(CMOCK_GUTS_RECORD_BYTES(T)));
+    ASSERT_NE(nullptr, block) << name;
+    const unsigned char* record =
+        reinterpret_cast<const unsigned char*>(CMOCK_GUTS_RECORD(T, block));
+    const uint32_t used = CMock_Guts_MemBytesUsed() - before;
+    EXPECT_EQ(0u, reinterpret_cast<uintptr_t>(record) % alignof(T)) << name << " shift " << shift;
+    EXPECT_GE(record, block) << name << " shift " << shift;
+    EXPECT_LE(record + sizeof(T), block + used - 4) << name << " shift " << shift;
+    // Up to 4 the record is the block, and costs no more than its size.
+    if (alignof(T) <= 4) {
+      EXPECT_EQ(block, record) << name;
+      EXPECT_EQ((sizeof(T) + 4 + 3) / 4 * 4, used) << name;
+    }
+  }
+}
+
+TEST_F(Arena, RecordLiesWholeAtItsCompilersAlignmentInItsBlock) {
+  ExpectRecordFits<Align1>("Align1");
+  ExpectRecordFits<Align2>("Align2");
+  ExpectRecordFits<Align4>("Align4");
+  ExpectRecordFits<Align8>("Align8");
+  ExpectRecordFits<Align16>("Align16");
+}
+
+TEST_F(Arena, AlignMovesToTheNextMultipleOnly) {
+  unsigned char* block = static_cast<unsigned char*>(CMock_Guts_MemNew(32));
+  const uintptr_t at = reinterpret_cast<uintptr_t>(block);
+  EXPECT_EQ(block, CMock_Guts_MemAlign(block, 1));
+  EXPECT_EQ(block, CMock_Guts_MemAlign(block, 4));
+  for (uint32_t align : {8u, 16u}) {
+    const uintptr_t expected = (at + align - 1) / align * align;
+    EXPECT_EQ(expected, reinterpret_cast<uintptr_t>(CMock_Guts_MemAlign(block, align))) << align;
+  }
+  EXPECT_EQ(nullptr, CMock_Guts_MemAlign(nullptr, 8));
+}
+
 }  // namespace

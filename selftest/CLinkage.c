@@ -158,3 +158,7 @@ void CLinkage_Print(void) {
   UnityPrintExpectedAndActualStrings("e", NULL);
   UnityPrint(UnityStrNull);
 }
+
+uint32_t CLinkage_RecordAlign(void) { return CMOCK_GUTS_ALIGNOF(CLinkageRecord); }
+
+uint32_t CLinkage_RecordBytes(void) { return CMOCK_GUTS_RECORD_BYTES(CLinkageRecord); }

@@ -23,6 +23,18 @@ int CLinkage_RunChecks(void);
    result. */
 int CLinkage_RunMacros(int* failLine);
 
+/* A record that needs the alignment of a double, laid out alike in C and
+   C++. */
+typedef struct {
+  uint16_t line;
+  double value;
+} CLinkageRecord;
+
+/* CMOCK_GUTS_ALIGNOF and CMOCK_GUTS_RECORD_BYTES of CLinkageRecord as a C
+   translation unit computes them. */
+uint32_t CLinkage_RecordAlign(void);
+uint32_t CLinkage_RecordBytes(void);
+
 /* Calls every output primitive from C. */
 void CLinkage_Print(void);
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "CLinkage.h"
+#include "cmock.h"
 #include "Support.h"
 #include "unity.h"
 
@@ -43,6 +44,12 @@ TEST_F(UnityFixture, EveryCheckCanBeCalledFromC) {
       "FAIL\n",
       Capture(Checks));
   EXPECT_EQ(1, g_result);
+}
+
+TEST(CLinkage, RecordLayoutMacrosAgreeWithCxx) {
+  EXPECT_EQ(alignof(CLinkageRecord), CLinkage_RecordAlign());
+  EXPECT_EQ(CMOCK_GUTS_RECORD_BYTES(CLinkageRecord), CLinkage_RecordBytes());
+  EXPECT_EQ(sizeof(CLinkageRecord) + alignof(CLinkageRecord) - 4, CLinkage_RecordBytes());
 }
 
 TEST_F(UnityFixture, EveryPrimitiveCanBeCalledFromC) {

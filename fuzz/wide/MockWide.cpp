@@ -23,23 +23,18 @@ typedef struct {
 } Wide_get_Expectation;
 
 /* One queue head per driver function, in interface order; each is the
-   oldest pending record of its function, or null. */
+   oldest pending record of its function, or null. A record that may need
+   more than the arena's 4-byte alignment lies at the first boundary of
+   its own alignment in its block, and its queue holds the blocks. */
 static struct {
   void* Wide_put_Queue;
   void* Wide_get_Queue;
 } Mock;
 
-/* The arena's blocks start on 4-byte boundaries. A record that holds
-   8-byte values starts at its block's first 8-byte boundary, for which
-   its block has 4 bytes more; its queue holds the blocks. */
-static void* CMockAligned(void* block) {
-  return block == NULL ? NULL : (char*)block + ((uintptr_t)block & 4u);
-}
-
 void Wide_put(uint64_t value, const char* name, WidePair pair) {
   UnityLine line = (UnityLine)Unity.TestLine;
   void* block = Mock.Wide_put_Queue;
-  Wide_put_Expectation* record = (Wide_put_Expectation*)CMockAligned(block);
+  Wide_put_Expectation* record = CMOCK_GUTS_RECORD(Wide_put_Expectation, block);
   Mock.Wide_put_Queue = CMock_Guts_MemNext(block);
   if (record == NULL) {
     UnityFail("Function 'Wide_put' called more times than expected.", line);
@@ -81,8 +76,8 @@ static void CMockExpectParameters_Wide_put(Wide_put_Expectation* record,
 
 void Wide_put_CMockExpect(UnityLine line, uint64_t value, const char* name,
                           WidePair pair) {
-  void* block = CMock_Guts_MemNew((uint32_t)sizeof(Wide_put_Expectation) + 4u);
-  Wide_put_Expectation* record = (Wide_put_Expectation*)CMockAligned(block);
+  void* block = CMock_Guts_MemNew(CMOCK_GUTS_RECORD_BYTES(Wide_put_Expectation));
+  Wide_put_Expectation* record = CMOCK_GUTS_RECORD(Wide_put_Expectation, block);
   if (record == NULL) {
     UnityFail("CMock has run out of memory. Please allocate more.", line);
     return;
@@ -97,7 +92,7 @@ void Wide_put_CMockExpect(UnityLine line, uint64_t value, const char* name,
 int64_t Wide_get(const void* handle, float gain) {
   UnityLine line = (UnityLine)Unity.TestLine;
   void* block = Mock.Wide_get_Queue;
-  Wide_get_Expectation* record = (Wide_get_Expectation*)CMockAligned(block);
+  Wide_get_Expectation* record = CMOCK_GUTS_RECORD(Wide_get_Expectation, block);
   Mock.Wide_get_Queue = CMock_Guts_MemNext(block);
   if (record == NULL) {
     UnityFail("Function 'Wide_get' called more times than expected.", line);
@@ -130,8 +125,8 @@ static void CMockExpectParameters_Wide_get(Wide_get_Expectation* record,
 
 void Wide_get_CMockExpectAndReturn(UnityLine line, const void* handle,
                                    float gain, int64_t toReturn) {
-  void* block = CMock_Guts_MemNew((uint32_t)sizeof(Wide_get_Expectation) + 4u);
-  Wide_get_Expectation* record = (Wide_get_Expectation*)CMockAligned(block);
+  void* block = CMock_Guts_MemNew(CMOCK_GUTS_RECORD_BYTES(Wide_get_Expectation));
+  Wide_get_Expectation* record = CMOCK_GUTS_RECORD(Wide_get_Expectation, block);
   if (record == NULL) {
     UnityFail("CMock has run out of memory. Please allocate more.", line);
     return;

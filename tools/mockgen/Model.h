@@ -1,6 +1,7 @@
 // The model of a mock module that mockgen writes: each mocked function
-// with its arguments and result, and for each value how it is compared.
-// Read.cpp builds it from the driver header, Write.cpp writes the module.
+// with its arguments and result, for each value how it is compared, and
+// whether the function has options. Read.cpp builds it from the driver
+// header, the emitter (Emit.h) writes the module.
 #ifndef MOCKGEN_MODEL_H
 #define MOCKGEN_MODEL_H
 
@@ -47,7 +48,9 @@ struct Function {
   std::string toReturn = "toReturn";
   Shape result;
   bool returnsEnum = false;
-  long long align = 4;  // of the record's widest stored value, on this host
+  // The flexible expectations (options, modes) are written for it; never
+  // for a function that does not return, which ends the test at its call.
+  bool options = false;
 };
 
 // What the driver header is: C++ (or C read as C++), C with a linkage of

@@ -1,74 +1,62 @@
-#include "Options.h"
-
+// What a function with options adds to its mock: the option and mode
+// functions, their fields, and the hooks of the mocked function that they
+// change. Every hook writes nothing for a function without options.
+#include "Emit.h"
 #include "Layout.h"
 
-namespace options {
+namespace emit {
 namespace {
 
 std::string Bit(size_t index) { return std::to_string(1ull << index) + "u"; }
 
-std::string Cap(const std::string& name) {
-  std::string out = name;
-  if (!out.empty() && out[0] >= 'a' && out[0] <= 'z') out[0] = static_cast<char>(out[0] - 'a' + 'A');
-  return out;
-}
-
-std::string ElementSize(const Arg& a) {
+std::string ElementSize(const Argument& a) {
   return a.pointee == "void" ? "1u" : "sizeof(" + a.pointee + ")";
 }
 
 // The option's parameter: a pointer to const elements.
-std::string ConstPointer(const Arg& a, const std::string& name) {
+std::string ConstPointer(const Argument& a, const std::string& name) {
   if (a.pointee.find('*') != std::string::npos) return a.pointee + " const* " + name;
   return "const " + a.pointee + "* " + name;
 }
 
-std::string Indent(const std::string& text, const std::string& by) {
-  std::string out;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    out += by + text.substr(start, end - start) + "\n";
-    start = end + 1;
-  }
-  return out;
-}
-
-std::string CallbackType(const Fn& f) { return f.name + "_CMockCallbackFunc"; }
+std::string CallbackType(const Function& f) { return f.name + "_CMockCallbackFunc"; }
 
 // The call's arguments, then the calls made before it.
-std::string CallbackCall(const Fn& f) {
+std::string CallbackCall(const Function& f) {
   std::string out = "Mock." + f.name + "_Callback(";
-  for (const Arg& a : f.args) out += a.param + ", ";
+  for (const Argument& a : f.args) out += a.param + ", ";
   return out + "calls)";
 }
 
-std::string Message(const Fn& f, const std::string& rest) {
-  return "\"Function '" + f.name + "' " + rest + "\"";
-}
-
-// A message in two literals, the second on its own line at indent.
-std::string Message(const Fn& f, const std::string& first, const std::string& second,
-                    const std::string& indent) {
-  return "\"Function '" + f.name + "' " + first + " \"\n" + indent + "\"" + second + "\"";
-}
+// Arguments that have an unchecked option: the unchecked ones are bits of
+// a 32-bit word.
+const size_t kUncheckedArgs = 32;
 
 }  // namespace
 
-// Arguments that have an unchecked option.
-const size_t kUncheckedArgs = 32;
+std::string OptionsSummary() {
+  return " Besides the expectations, each function has the options of the "
+         "expectation just recorded for it (_CMockRepeat, _CMockUnchecked_<arg>, "
+         "and for pointer arguments _CMockContents_<arg> and _CMockOutput_<arg>) "
+         "and two modes for calls that find no expectation waiting "
+         "(_CMockAnyNumber, _CMockCallback; _CMockStrict ends both).";
+}
 
-std::string Header(const std::vector<Fn>& functions) {
+std::string OptionsHeader(const std::vector<Function>& all) {
+  std::vector<const Function*> functions;
+  for (const Function& f : all) {
+    if (HasOptions(f)) functions.push_back(&f);
+  }
+  if (functions.empty()) return "";
   std::string out = "\n" + FillComment(
       "A callback gets the call's arguments and the number of calls of the "
       "function made before this one in the test.");
-  for (const Fn& f : functions) {
+  for (const Function* f : functions) {
     std::vector<std::string> params;
-    for (const Arg& a : f.args) params.push_back(a.decl);
+    for (const Argument& a : f->args) params.push_back(Declare(a.type, a.param));
     params.push_back("uint32_t calls");
-    out += WrapSignature("typedef " + (f.returns ? f.returnType : "void") + " (*" +
-                             CallbackType(f) + ")",
+    out += WrapSignature("typedef " + (f->returns ? f->returnType : "void") + " (*" +
+                             CallbackType(*f) + ")",
                          params, ";");
   }
   out += "\n" + FillComment(
@@ -81,11 +69,11 @@ std::string Header(const std::vector<Fn>& functions) {
       "_CMockOutput_<arg>: count elements, copied now, are written through "
       "the argument when the call comes, and its address is not compared.");
   for (size_t i = 0; i < functions.size(); ++i) {
-    const Fn& f = functions[i];
+    const Function& f = *functions[i];
     if (i > 0) out += "\n";
     out += "void " + f.name + "_CMockRepeat(UnityLine line, uint32_t n);\n";
     for (size_t k = 0; k < f.args.size(); ++k) {
-      const Arg& a = f.args[k];
+      const Argument& a = f.args[k];
       if (k < kUncheckedArgs) {
         out += "void " + f.name + "_CMockUnchecked_" + a.name + "(UnityLine line);\n";
       }
@@ -109,7 +97,7 @@ std::string Header(const std::vector<Fn>& functions) {
       "replacing the recorded one; a null callback ends the mode. A callback "
       "comes before an any-number mode.");
   for (size_t i = 0; i < functions.size(); ++i) {
-    const Fn& f = functions[i];
+    const Function& f = *functions[i];
     if (i > 0) out += "\n";
     out += f.returns ? WrapSignature("void " + f.name + "_CMockAnyNumber",
                                      {f.returnType + " toReturn"}, ";")
@@ -121,9 +109,10 @@ std::string Header(const std::vector<Fn>& functions) {
   return out;
 }
 
-std::string RecordFields(const Fn& f) {
+std::string OptionRecordFields(const Function& f) {
+  if (!HasOptions(f)) return "";
   std::string out = "  CMock_ExpectOptions Options;\n";
-  for (const Arg& a : f.args) {
+  for (const Argument& a : f.args) {
     if (a.pointee.empty()) continue;
     out += "  CMock_Contents Contents" + Cap(a.name) + ";\n";
     if (a.writable) out += "  CMock_Contents Output" + Cap(a.name) + ";\n";
@@ -131,8 +120,9 @@ std::string RecordFields(const Fn& f) {
   return out;
 }
 
-std::string MockFields(const Fn& f) {
-  std::string out = "  " + f.name + "_Expectation* " + f.name + "_Last;\n";
+std::string OptionMockFields(const Function& f) {
+  if (!HasOptions(f)) return "";
+  std::string out = "  " + RecordType(f) + "* " + f.name + "_Last;\n";
   out += "  uint32_t " + f.name + "_Calls;\n";
   out += "  uint8_t " + f.name + "_AnyNumber;\n";
   if (f.returns) out += "  " + f.returnStore + " " + f.name + "_AnyReturn;\n";
@@ -140,74 +130,67 @@ std::string MockFields(const Fn& f) {
   return out;
 }
 
-std::string MockedFunction(const Fn& f) {
-  const std::string rec = f.name + "_Expectation";
-  const std::string queue = "Mock." + f.name + "_Queue";
-  std::vector<std::string> params;
-  for (const Arg& a : f.args) params.push_back(a.decl);
-  if (params.empty()) params.push_back("void");
-  std::string out =
-      WrapSignature((f.returns ? f.returnType : "void") + " " + f.name, params, " {");
-  out += "  UnityLine line = (UnityLine)Unity.TestLine;\n";
-  out += "  const uint32_t calls = Mock." + f.name + "_Calls++;\n";
-  if (f.aligned) {
-    out += "  void* block = " + queue + ";\n";
-    out += "  " + rec + "* record = (" + rec + "*)CMockAligned(block);\n";
-  } else {
-    out += "  " + rec + "* record = " + queue + ";\n";
-  }
-  out += "  if (record == NULL) {\n";
-  out += "    if (Mock." + f.name + "_Callback != NULL) {\n";
+std::string OptionCallStart(const Function& f) {
+  if (!HasOptions(f)) return "";
+  return "  const uint32_t calls = Mock." + f.name + "_Calls++;\n";
+}
+
+std::string OptionNoRecord(const Function& f) {
+  if (!HasOptions(f)) return "";
+  std::string out = "    if (Mock." + f.name + "_Callback != NULL) {\n";
   if (f.returns) {
     out += "      return " + CallbackCall(f) + ";\n";
   } else {
     out += "      " + CallbackCall(f) + ";\n      return;\n";
   }
   out += "    }\n";
-  out += "    if (Mock." + f.name + "_AnyNumber) return" +
+  return out + "    if (Mock." + f.name + "_AnyNumber) return" +
          (f.returns ? " Mock." + f.name + "_AnyReturn" : "") + ";\n";
-  out += "    UnityFail(" + Message(f, "called more times than expected.") + ", line);\n";
-  out += f.zeroReturn;
-  out += "  }\n";
-  out += "  int usedUp;\n";
+}
+
+std::string OptionTakeCall(const Function& f) {
+  if (!HasOptions(f)) return "";
+  std::string out = "  int usedUp;\n";
   out += "  const int32_t order =\n";
   out += "      CMock_OptionsTakeCall(&record->Options, record->OrderNumber, &usedUp);\n";
-  out += f.aligned
-             ? "  if (usedUp) " + queue + " = CMock_Guts_MemNext(block);\n"
-             : "  if (usedUp)\n    " + queue + " = (" + rec + "*)CMock_Guts_MemNext(record);\n";
-  out += "  line = record->SourceLine;\n";
-  out += "  GlobalVerifyOrder = (int32_t)((uint32_t)GlobalVerifyOrder + 1u);\n";
-  out += "  if (order > GlobalVerifyOrder) {\n";
-  out += "    UnityFail(" + Message(f, "called earlier than expected.") + ", line);\n  }\n";
-  out += "  if (order < GlobalVerifyOrder) {\n";
-  out += "    UnityFail(" + Message(f, "called later than expected.") + ", line);\n  }\n";
-  for (size_t i = 0; i < f.args.size(); ++i) {
-    const Arg& a = f.args[i];
-    std::string check;
-    if (a.pointee.empty()) {
-      check = a.check;
-    } else {
-      const std::string contents = "record->Contents" + Cap(a.name);
-      check += "  if (" + contents + ".Count != 0u) {\n";
-      check += "    CMock_ContentsCompare(&" + contents + ", " + a.param + ", " +
-               ElementSize(a) + ",\n";
-      check += "                          " +
-               Message(f, "called with unexpected contents", "for argument '" + a.name + "'.",
-                       "                          ") +
-               ", line);\n";
-      check += a.writable ? "  } else if (record->Output" + Cap(a.name) + ".Count == 0u) {\n"
-                          : "  } else {\n";
-      check += Indent(a.check, "  ");
-      check += "  }\n";
-    }
-    if (i < kUncheckedArgs) {
-      out += "  if ((record->Options.Unchecked & " + Bit(i) + ") == 0u) {\n";
-      out += Indent(check, "  ") + "  }\n";
-    } else {
-      out += check;
-    }
+  if (Wide(f)) return out + "  if (usedUp) " + Queue(f) + " = CMock_Guts_MemNext(block);\n";
+  return out + "  if (usedUp)\n    " + Queue(f) + " = (" + RecordType(f) +
+         "*)CMock_Guts_MemNext(record);\n";
+}
+
+std::string OrderOf(const Function& f) {
+  return HasOptions(f) ? "order" : "record->OrderNumber";
+}
+
+std::string OptionArgumentCheck(const Function& f, size_t index, const std::string& plain) {
+  if (!HasOptions(f)) return plain;
+  const Argument& a = f.args[index];
+  std::string check;
+  if (a.pointee.empty()) {
+    check = plain;
+  } else {
+    const std::string contents = "record->Contents" + Cap(a.name);
+    check += "  if (" + contents + ".Count != 0u) {\n";
+    check += "    CMock_ContentsCompare(&" + contents + ", " + a.param + ", " + ElementSize(a) +
+             ",\n";
+    check += "                          " +
+             Message(f, "called with unexpected contents", "for argument '" + a.name + "'.",
+                     "                          ") +
+             ", line);\n";
+    check += a.writable ? "  } else if (record->Output" + Cap(a.name) + ".Count == 0u) {\n"
+                        : "  } else {\n";
+    check += Indent(plain, "  ");
+    check += "  }\n";
   }
-  for (const Arg& a : f.args) {
+  if (index >= kUncheckedArgs) return check;
+  return "  if ((record->Options.Unchecked & " + Bit(index) + ") == 0u) {\n" +
+         Indent(check, "  ") + "  }\n";
+}
+
+std::string OptionCallEnd(const Function& f) {
+  if (!HasOptions(f)) return "";
+  std::string out;
+  for (const Argument& a : f.args) {
     if (!a.writable) continue;
     out += "  CMock_ContentsWrite(&record->Output" + Cap(a.name) + ", " + a.param + ", " +
            ElementSize(a) + ",\n";
@@ -217,14 +200,13 @@ std::string MockedFunction(const Fn& f) {
            ", line);\n";
   }
   out += "  if (Mock." + f.name + "_Callback != NULL)\n    ";
-  out += f.returns ? "return " + CallbackCall(f) + ";\n" : CallbackCall(f) + ";\n";
-  if (f.returns) out += "  return record->ReturnValue;\n";
-  return out + "}\n";
+  return out + (f.returns ? "return " + CallbackCall(f) + ";\n" : CallbackCall(f) + ";\n");
 }
 
-std::string ExpectTail(const Fn& f) {
+std::string OptionExpectTail(const Function& f) {
+  if (!HasOptions(f)) return "";
   std::string out = "  CMock_OptionsStart(&record->Options);\n";
-  for (const Arg& a : f.args) {
+  for (const Argument& a : f.args) {
     if (a.pointee.empty()) continue;
     out += "  record->Contents" + Cap(a.name) + ".Count = 0u;\n";
     if (a.writable) out += "  record->Output" + Cap(a.name) + ".Count = 0u;\n";
@@ -232,10 +214,12 @@ std::string ExpectTail(const Fn& f) {
   return out + "  Mock." + f.name + "_Last = record;\n";
 }
 
-std::string Functions(const Fn& f) {
-  const std::string rec = f.name + "_Expectation";
+std::string OptionFunctions(const Function& f) {
+  if (!HasOptions(f)) return "";
+  const std::string rec = RecordType(f);
   const std::string latest = f.name + "_CMockLatest";
-  std::string out = FillComment("The record an option applies to, or null after failing at line.");
+  std::string out =
+      "\n" + FillComment("The record an option applies to, or null after failing at line.");
   out += "static " + rec + "* " + latest + "(UnityLine line) {\n";
   out += "  " + rec + "* record = Mock." + f.name + "_Last;\n";
   out += "  if (record == NULL || record->Options.Used != 0u) {\n";
@@ -253,33 +237,30 @@ std::string Functions(const Fn& f) {
          ", line);\n}\n";
 
   for (size_t i = 0; i < f.args.size(); ++i) {
-    const Arg& a = f.args[i];
+    const Argument& a = f.args[i];
     if (i < kUncheckedArgs) {
       out += "\nvoid " + f.name + "_CMockUnchecked_" + a.name + "(UnityLine line) {\n";
       out += "  " + rec + "* record = " + latest + "(line);\n";
       out += "  if (record != NULL) record->Options.Unchecked |= " + Bit(i) + ";\n}\n";
     }
     if (a.pointee.empty()) continue;
-    struct Kind {
+    struct Copy {
       const char* option;
       const char* param;
-      const char* field;
       const char* what;
     };
-    const Kind kinds[] = {{"Contents", "expected", "Contents", "contents"},
-                          {"Output", "output", "Output", "output"}};
-    for (const Kind& k : kinds) {
-      if (std::string(k.option) == "Output" && !a.writable) continue;
-      out += "\n" + WrapSignature("void " + f.name + "_CMock" + k.option + "_" + a.name,
-                                  {"UnityLine line", ConstPointer(a, k.param),
-                                   "uint32_t count"},
+    const Copy copies[] = {{"Contents", "expected", "contents"}, {"Output", "output", "output"}};
+    for (const Copy& c : copies) {
+      if (std::string(c.option) == "Output" && !a.writable) continue;
+      out += "\n" + WrapSignature("void " + f.name + "_CMock" + c.option + "_" + a.name,
+                                  {"UnityLine line", ConstPointer(a, c.param), "uint32_t count"},
                                   " {");
       out += "  " + rec + "* record = " + latest + "(line);\n";
       out += "  if (record == NULL) return;\n";
-      out += "  CMock_ContentsStore(&record->" + std::string(k.field) + Cap(a.name) + ", " +
-             k.param + ", " + ElementSize(a) + ", count,\n";
+      out += "  CMock_ContentsStore(&record->" + std::string(c.option) + Cap(a.name) + ", " +
+             c.param + ", " + ElementSize(a) + ", count,\n";
       out += "                      " +
-             Message(f, "given no " + std::string(k.what), "for argument '" + a.name + "'.",
+             Message(f, "given no " + std::string(c.what), "for argument '" + a.name + "'.",
                      "                      ") +
              ", line);\n}\n";
     }
@@ -291,8 +272,8 @@ std::string Functions(const Fn& f) {
   out += "  Mock." + f.name + "_AnyNumber = 1;\n";
   if (f.returns) out += "  Mock." + f.name + "_AnyReturn = toReturn;\n";
   out += "}\n\n";
-  out += WrapSignature("void " + f.name + "_CMockCallback",
-                       {CallbackType(f) + " callback"}, " {");
+  out += WrapSignature("void " + f.name + "_CMockCallback", {CallbackType(f) + " callback"},
+                       " {");
   out += "  Mock." + f.name + "_Callback = callback;\n}\n\n";
   out += "void " + f.name + "_CMockStrict(void) {\n";
   out += "  Mock." + f.name + "_AnyNumber = 0;\n";
@@ -300,14 +281,14 @@ std::string Functions(const Fn& f) {
   return out;
 }
 
-std::string VerifyQueue(const Fn& f) {
-  const std::string queue =
-      f.aligned ? "((" + f.name + "_Expectation*)CMockAligned(Mock." + f.name + "_Queue))"
-                : "Mock." + f.name + "_Queue";
-  return "    CMock_OptionsVerifyRepeat(&" + queue + "->Options,\n" +
-         "                              " +
-         Message(f, "called less times than repeated.") + ",\n" +
-         "                              " + queue + "->SourceLine);\n";
+std::string OptionVerifyQueue(const Function& f) {
+  if (!HasOptions(f)) return "";
+  const std::string rec = RecordType(f);
+  std::string out = "    const " + rec + "* pending =" +
+                    (Wide(f) ? "\n        " + RecordIn(f, Queue(f)) : " " + Queue(f)) + ";\n";
+  return out + "    CMock_OptionsVerifyRepeat(&pending->Options,\n" +
+         "                              " + Message(f, "called less times than repeated.") +
+         ",\n" + "                              pending->SourceLine);\n";
 }
 
-}  // namespace options
+}  // namespace emit

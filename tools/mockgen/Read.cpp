@@ -338,7 +338,6 @@ std::string DescribeFunction(CXCursor cursor, Function* function) {
     function->returnType = Unqualified(spelling, function->result);
     function->returnStore = StoreType(result, function->returnType, function->result);
     function->returnsEnum = clang_getCanonicalType(result).kind == CXType_Enum;
-    function->align = std::max(function->align, clang_Type_getAlignOf(result));
   }
   const int count = clang_Cursor_getNumArguments(cursor);
   std::set<std::string> fields;
@@ -362,7 +361,6 @@ std::string DescribeFunction(CXCursor cursor, Function* function) {
                                                           : argType;
       arg.type = Tidy(Text(clang_getTypeSpelling(argType)));
       arg.store = PointerTo(Text(clang_getTypeSpelling(clang_getArrayElementType(array))));
-      function->align = std::max(function->align, static_cast<long long>(sizeof(void*)));
       DescribePointee(clang_getArrayElementType(array), &arg);
     } else {
       std::string why;
@@ -370,7 +368,6 @@ std::string DescribeFunction(CXCursor cursor, Function* function) {
       if (!why.empty()) return "argument '" + arg.name + "' is " + why;
       arg.type = Unqualified(Text(clang_getTypeSpelling(argType)), arg.shape);
       arg.store = StoreType(argType, arg.type, arg.shape);
-      function->align = std::max(function->align, clang_Type_getAlignOf(argType));
       if (arg.shape.kind == Kind::Pointer) {
         // The pointee as written where the argument's type is spelled as
         // a pointer, else (a typedef of one) as the compiler sees it.
@@ -415,10 +412,6 @@ std::string DescribeFunction(CXCursor cursor, Function* function) {
   }
   for (Argument& a : function->args) {
     if (typeWords.count(a.name) != 0) a.param = "cmock_" + a.name;
-  }
-  if (function->align > 8) {
-    return "its record would need an alignment of " + std::to_string(function->align) +
-           " bytes, and the mock aligns records to 8 at most";
   }
   return "";
 }

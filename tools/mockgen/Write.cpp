@@ -1,12 +1,14 @@
+// The emitter's module layout: the header and source of a mock module,
+// each mocked function, its expectation function and the life cycle, with
+// the hooks of Compare.cpp (how a value is compared) and Options.cpp (what
+// options add) called at their places.
 #include "Write.h"
 
+#include "Emit.h"
 #include "Layout.h"
-#include "Options.h"
 
-namespace {
+namespace emit {
 
-// The declaration of name with the type spelling: "T name", or the name
-// put inside a function pointer's or array pointer's parentheses.
 std::string Declare(const std::string& type, const std::string& name) {
   const size_t open = type.find("(*");
   const size_t bracket = type.find('[');
@@ -19,49 +21,90 @@ std::string Declare(const std::string& type, const std::string& name) {
   return type.substr(0, close) + gap + name + type.substr(close);
 }
 
-std::string HexDigits(long long width) { return std::to_string(width * 2); }
-
-std::string Style(long long width) {
-  return width == 1 ? "UnityStyleHex8" : width == 2 ? "UnityStyleHex16" : "UnityStyleHex32";
+std::string Message(const Function& f, const std::string& rest) {
+  return "\"Function '" + f.name + "' " + rest + "\"";
 }
 
-// How the header comment names an argument's comparison.
-std::string Phrase(const Shape& shape) {
+std::string Message(const Function& f, const std::string& first, const std::string& second,
+                    const std::string& indent) {
+  return "\"Function '" + f.name + "' " + first + " \"\n" + indent + "\"" + second + "\"";
+}
+
+std::string Indent(const std::string& text, const std::string& by) {
+  std::string out;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    out += by + text.substr(start, end - start) + "\n";
+    start = end + 1;
+  }
+  return out;
+}
+
+std::string Cap(const std::string& name) {
+  std::string out = name;
+  if (!out.empty() && out[0] >= 'a' && out[0] <= 'z') {
+    out[0] = static_cast<char>(out[0] - 'a' + 'A');
+  }
+  return out;
+}
+
+std::string RecordType(const Function& f) { return f.name + "_Expectation"; }
+
+std::string Queue(const Function& f) { return "Mock." + f.name + "_Queue"; }
+
+namespace {
+
+// True when a value of shape may need more than 4-byte alignment on some
+// target. Integers of up to 4 bytes and floats never do.
+bool WideShape(const Shape& shape) {
   switch (shape.kind) {
     case Kind::Integer:
-    case Kind::Integer64: return "as 0x and " + HexDigits(shape.width) + " hex digits";
-    case Kind::Float:
-    case Kind::Double: return "by value";
-    case Kind::Pointer: return "by address";
-    case Kind::Text: return "as text";
-    default: return "member by member";
+    case Kind::Float: return false;
+    case Kind::Record:
+    case Kind::Array:
+      for (const auto& member : shape.members) {
+        if (WideShape(member.second)) return true;
+      }
+      return false;
+    default: return true;
   }
 }
 
-// The framework check that compares a value of the shape.
-void AddChecks(const Shape& shape, std::vector<std::string>* names) {
-  std::string name;
-  switch (shape.kind) {
-    case Kind::Integer: name = "UnityAssertEqualNumber"; break;
-    case Kind::Integer64: name = "UnityAssertEqualNumber64"; break;
-    case Kind::Float:
-    case Kind::Double: name = "UnityAssertDoublesWithin"; break;
-    case Kind::Pointer: name = "UnityAssertEqualPointer"; break;
-    case Kind::Text: name = "UnityAssertEqualString"; break;
-    case Kind::Array:
-      if (shape.members[0].second.kind == Kind::Integer) {
-        name = "UnityAssertEqualIntArray";
-        break;
-      }
-      [[fallthrough]];
-    case Kind::Record:
-      for (const auto& member : shape.members) AddChecks(member.second, names);
-      return;
+}  // namespace
+
+bool Wide(const Function& f) {
+  for (const Argument& a : f.args) {
+    if (WideShape(a.shape)) return true;
   }
-  for (const std::string& known : *names) {
-    if (known == name) return;
+  return f.returns && WideShape(f.result);
+}
+
+std::string RecordIn(const Function& f, const std::string& block) {
+  return "CMOCK_GUTS_RECORD(" + RecordType(f) + ", " + block + ")";
+}
+
+std::string NoRecordReturn(const Function& f) {
+  if (f.noReturn) return "    longjmp(Unity.AbortPoint, 1);\n";
+  if (!f.returns) return "    return;\n";
+  if (f.result.kind == Kind::Record) {
+    return "    static " + Declare(f.returnStore, "cmock_none") + ";\n    return cmock_none;\n";
   }
-  names->push_back(name);
+  if (f.returnsEnum || f.result.kind != Kind::Integer) {
+    return "    return (" + f.returnType + ")0;\n";
+  }
+  return "    return 0;\n";
+}
+
+namespace {
+
+// Stores value, of the shape, into the record field.
+std::string Store(const Shape& shape, const std::string& field, const std::string& value) {
+  if (shape.kind == Kind::Record) {
+    return "  memcpy(&record->" + field + ", &" + value + ", sizeof record->" + field + ");\n";
+  }
+  return "  record->" + field + " = " + value + ";\n";
 }
 
 // The parameters of the mocked function as declared, "void" for none.
@@ -159,178 +202,40 @@ std::string Origin(const std::string& headerFile) {
   return "/* Generated by mockgen from " + file + ". */\n";
 }
 
-// One framework check: head(operands, message, tail) laid out as the
-// shipped mocks have it.
-std::string Check(const std::string& indent, const std::string& head,
-                  const std::string& operands, const std::string& message,
-                  const std::string& tail) {
-  const std::string more = indent + "    ";
-  return indent + head + "(\n" + more + operands + ",\n" + more + message + ",\n" + more +
-         tail + ");\n";
-}
-
-// Arrays of at most this many elements that are not integers of 1, 2 or 4
-// bytes are compared without a loop.
-const long long kUnrolledElements = 8;
-
-// The checks of one value: expected and actual are C expressions of the
-// value, label its name in the report. Members are checked in order, an
-// array's elements one by one.
-std::string Compare(const Shape& shape, const std::string& expected, const std::string& actual,
-                    const std::string& function, const std::string& label,
-                    const std::string& indent, int depth) {
-  const std::string message =
-      "\"Function '" + function + "' called with unexpected value for argument '" +
-      CStringBody(label) + "'.\"";
-  switch (shape.kind) {
-    case Kind::Integer:
-      return Check(indent, "UnityAssertEqualNumber",
-                   "(int32_t)" + expected + ", (int32_t)" + actual, message,
-                   "line, " + Style(shape.width));
-    case Kind::Integer64:
-      return Check(indent, "UnityAssertEqualNumber64",
-                   "(int64_t)" + expected + ", (int64_t)" + actual, message,
-                   "line, UnityStyleHex64");
-    case Kind::Float:
-      // Widened exactly; no distance is allowed, and NaN matches only NaN.
-      return Check(indent, "UnityAssertDoublesWithin",
-                   "0.0, (double)" + expected + ", (double)" + actual, message, "line");
-    case Kind::Double:
-      return Check(indent, "UnityAssertDoublesWithin", "0.0, " + expected + ", " + actual,
-                   message, "line");
-    case Kind::Pointer:
-      return Check(indent, "UnityAssertEqualPointer",
-                   "(const void*)(uintptr_t)" + expected + ", (const void*)(uintptr_t)" + actual,
-                   message, "line");
-    case Kind::Text:
-      return Check(indent, "UnityAssertEqualString", expected + ", " + actual, message, "line");
-    case Kind::Record: {
-      std::string out;
-      for (const auto& member : shape.members) {
-        // An anonymous struct or union lends its members to the outer one.
-        const bool named = IsIdentifier(member.first);
-        const std::string step = named ? "." + member.first : "";
-        out += Compare(member.second, named ? expected + step : expected,
-                       named ? actual + step : actual, function, label + step, indent, depth);
-      }
-      return out;
-    }
-    case Kind::Array: {
-      // A zero-length array (a GNU extension) holds nothing to compare.
-      if (shape.count == 0) return "";
-      const Shape& element = shape.members[0].second;
-      const std::string count = std::to_string(shape.count) + "u";
-      if (element.kind == Kind::Integer) {
-        return Check(indent, "UnityAssertEqualIntArray",
-                     expected + ", " + actual + ", " + count, message,
-                     "line, " + Style(element.width));
-      }
-      // A short array is checked element by element, so that the report
-      // names the element; a longer one in a loop, named with [].
-      if (shape.count <= kUnrolledElements) {
-        std::string out;
-        for (long long k = 0; k < shape.count; ++k) {
-          const std::string at = "[" + std::to_string(k) + "]";
-          out += Compare(element, expected + at, actual + at, function, label + at, indent,
-                         depth);
-        }
-        return out;
-      }
-      const std::string i = "cmock_i" + std::to_string(depth);
-      std::string out = indent + "for (uint32_t " + i + " = 0u; " + i + " < " + count + "; ++" +
-                        i + ") {\n";
-      out += Compare(element, expected + "[" + i + "]", actual + "[" + i + "]", function,
-                     label + "[]", indent + "  ", depth + 1);
-      return out + indent + "}\n";
-    }
-  }
-  return "";
-}
-
-// Stores value, of the shape, into the record field.
-std::string Store(const Shape& shape, const std::string& field, const std::string& value) {
-  if (shape.kind == Kind::Record) {
-    return "  memcpy(&record->" + field + ", &" + value + ", sizeof record->" + field + ");\n";
-  }
-  return "  record->" + field + " = " + value + ";\n";
-}
-
-// What a mocked function returns when no expectation is pending, after the
-// report that the framework's guard may let return.
-std::string NoRecordReturn(const Function& f) {
-  if (f.noReturn) return "    longjmp(Unity.AbortPoint, 1);\n";
-  if (!f.returns) return "    return;\n";
-  if (f.result.kind == Kind::Record) {
-    return "    static " + Declare(f.returnStore, "cmock_none") + ";\n    return cmock_none;\n";
-  }
-  if (f.returnsEnum || f.result.kind != Kind::Integer) {
-    return "    return (" + f.returnType + ")0;\n";
-  }
-  return "    return 0;\n";
-}
-
-// The checks of one argument of a call against the recorded value: the
-// one place that decides how an argument is compared.
-std::string ArgumentChecks(const Function& f, const Argument& a) {
-  return Compare(a.shape, "record->" + a.field, a.param, f.name, a.name, "  ", 0);
-}
-
-// True when the function's record needs more than the arena's 4-byte
-// alignment.
-bool Aligned(const Function& f) { return f.align > 4; }
-
-// The function as the options see it.
-options::Fn ToOptions(const Function& f) {
-  options::Fn fn;
-  fn.name = f.name;
-  fn.returns = f.returns;
-  fn.returnType = f.returnType;
-  fn.returnStore = f.returnStore;
-  fn.zeroReturn = NoRecordReturn(f);
-  fn.aligned = Aligned(f);
-  for (const Argument& a : f.args) {
-    options::Arg arg;
-    arg.name = a.name;
-    arg.param = a.param;
-    arg.decl = Declare(a.type, a.param);
-    arg.pointee = a.pointee;
-    arg.writable = a.writable;
-    arg.check = ArgumentChecks(f, a);
-    fn.args.push_back(arg);
-  }
-  return fn;
-}
-
-// A function that does not return ends the test at its call and takes no
-// options.
-bool TakesOptions(const Function& f, bool withOptions) { return withOptions && !f.noReturn; }
 
 std::string MockedFunction(const std::string& module, const Function& f) {
-  const std::string rec = f.name + "_Expectation";
-  const std::string queue = "Mock." + f.name + "_Queue";
-  const std::string fn = "\"Function '" + f.name + "' called ";
+  const std::string rec = RecordType(f);
+  const std::string queue = Queue(f);
   std::string out = WrapSignature((f.returns ? f.returnType : "void") + " " + f.name,
                                   CallParams(f), " {");
   out += "  UnityLine line = (UnityLine)Unity.TestLine;\n";
-  if (Aligned(f)) {
+  out += OptionCallStart(f);
+  // The record is taken from its queue; a function with options moves the
+  // queue on only when the record has served all its calls.
+  if (Wide(f)) {
     out += "  void* block = " + queue + ";\n";
-    out += "  " + rec + "* record = (" + rec + "*)CMockAligned(block);\n";
-    out += "  " + queue + " = CMock_Guts_MemNext(block);\n";
+    out += "  " + rec + "* record = " + RecordIn(f, "block") + ";\n";
+    if (!HasOptions(f)) out += "  " + queue + " = CMock_Guts_MemNext(block);\n";
   } else {
     out += "  " + rec + "* record = " + queue + ";\n";
-    out += "  " + queue + " = (" + rec + "*)CMock_Guts_MemNext(record);\n";
+    if (!HasOptions(f)) out += "  " + queue + " = (" + rec + "*)CMock_Guts_MemNext(record);\n";
   }
   out += "  if (record == NULL) {\n";
-  out += "    UnityFail(" + fn + "more times than expected.\", line);\n";
+  out += OptionNoRecord(f);
+  out += "    UnityFail(" + Message(f, "called more times than expected.") + ", line);\n";
   out += NoRecordReturn(f);
   out += "  }\n";
+  out += OptionTakeCall(f);
   out += "  line = record->SourceLine;\n";
   out += "  GlobalVerifyOrder = (int32_t)((uint32_t)GlobalVerifyOrder + 1u);\n";
-  out += "  if (record->OrderNumber > GlobalVerifyOrder) {\n";
-  out += "    UnityFail(" + fn + "earlier than expected.\", line);\n  }\n";
-  out += "  if (record->OrderNumber < GlobalVerifyOrder) {\n";
-  out += "    UnityFail(" + fn + "later than expected.\", line);\n  }\n";
-  for (const Argument& a : f.args) out += ArgumentChecks(f, a);
+  out += "  if (" + OrderOf(f) + " > GlobalVerifyOrder) {\n";
+  out += "    UnityFail(" + Message(f, "called earlier than expected.") + ", line);\n  }\n";
+  out += "  if (" + OrderOf(f) + " < GlobalVerifyOrder) {\n";
+  out += "    UnityFail(" + Message(f, "called later than expected.") + ", line);\n  }\n";
+  for (size_t i = 0; i < f.args.size(); ++i) {
+    out += OptionArgumentCheck(f, i, ArgumentCheck(f, f.args[i]));
+  }
+  out += OptionCallEnd(f);
   // A function that does not return ends the test body as a failed check
   // does; what this module still expects is reported first, since no call
   // can follow.
@@ -343,9 +248,9 @@ std::string MockedFunction(const std::string& module, const Function& f) {
   return out + "}\n";
 }
 
-std::string ExpectFunctions(const Function& f, bool withOptions) {
-  const std::string rec = f.name + "_Expectation";
-  const std::string queue = "Mock." + f.name + "_Queue";
+std::string ExpectFunction(const Function& f) {
+  const std::string rec = RecordType(f);
+  const std::string queue = Queue(f);
   std::string out;
   if (!f.args.empty()) {
     std::vector<std::string> params = {rec + "* record"};
@@ -355,9 +260,9 @@ std::string ExpectFunctions(const Function& f, bool withOptions) {
     out += "}\n\n";
   }
   out += WrapSignature("void " + ExpectName(f), ExpectParams(f), " {");
-  if (Aligned(f)) {
-    out += "  void* block = CMock_Guts_MemNew((uint32_t)sizeof(" + rec + ") + 4u);\n";
-    out += "  " + rec + "* record = (" + rec + "*)CMockAligned(block);\n";
+  if (Wide(f)) {
+    out += "  void* block = CMock_Guts_MemNew(CMOCK_GUTS_RECORD_BYTES(" + rec + "));\n";
+    out += "  " + rec + "* record = " + RecordIn(f, "block") + ";\n";
   } else {
     out += "  " + rec + "* record =\n";
     out += "      (" + rec + "*)CMock_Guts_MemNew(sizeof(" + rec + "));\n";
@@ -365,7 +270,7 @@ std::string ExpectFunctions(const Function& f, bool withOptions) {
   out += "  if (record == NULL) {\n";
   out += "    UnityFail(\"CMock has run out of memory. Please allocate more.\", line);\n";
   out += "    return;\n  }\n";
-  if (Aligned(f)) {
+  if (Wide(f)) {
     out += "  " + queue + " = CMock_Guts_MemChain(" + queue + ", block);\n";
   } else {
     out += "  " + queue + " =\n";
@@ -380,26 +285,36 @@ std::string ExpectFunctions(const Function& f, bool withOptions) {
     out += ");\n";
   }
   if (f.returns) out += Store(f.result, "ReturnValue", f.toReturn);
-  if (TakesOptions(f, withOptions)) out += options::ExpectTail(ToOptions(f));
+  out += OptionExpectTail(f);
   return out + "}\n";
 }
 
 // The expectation record of a function: where it was recorded, its number,
-// and a copy of every argument and of the result.
-std::string Record(const Function& f, bool withOptions) {
+// a copy of every argument and of the result, and its options' fields.
+std::string Record(const Function& f) {
   std::string out = "typedef struct {\n  UnityLine SourceLine;\n  int32_t OrderNumber;\n";
   for (const Argument& a : f.args) out += "  " + Declare(a.store, a.field) + ";\n";
   if (f.returns) out += "  " + Declare(f.returnStore, "ReturnValue") + ";\n";
-  if (TakesOptions(f, withOptions)) out += options::RecordFields(ToOptions(f));
-  return out + "} " + f.name + "_Expectation;\n\n";
+  out += OptionRecordFields(f);
+  return out + "} " + RecordType(f) + ";\n\n";
+}
+
+bool AnyOptions(const std::vector<Function>& functions) {
+  for (const Function& f : functions) {
+    if (HasOptions(f)) return true;
+  }
+  return false;
 }
 
 }  // namespace
+}  // namespace emit
 
-std::string Header(const std::string& name, const std::string& headerFile,
-                   Language language, const std::vector<Function>& functions,
-                   bool withOptions) {
+using namespace emit;
+
+std::string Header(const std::string& name, const std::string& headerFile, Language language,
+                   const std::vector<Function>& functions) {
   const std::string module = "Mock" + name;
+  const bool withOptions = AnyOptions(functions);
   std::string guard;
   for (char c : module) guard += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   guard += "_H";
@@ -425,12 +340,7 @@ std::string Header(const std::string& name, const std::string& headerFile,
       " driver: records expected calls and checks the calls that the module "
       "under test makes. Every report ends the test through " +
       (withOptions ? "the framework's checks." : Join(checks, " or ") + ".") +
-      (withOptions ? " Besides the expectations, each function has the options of the "
-                     "expectation just recorded for it (_CMockRepeat, _CMockUnchecked_<arg>, "
-                     "and for pointer arguments _CMockContents_<arg> and _CMockOutput_<arg>) "
-                     "and two modes for calls that find no expectation waiting "
-                     "(_CMockAnyNumber, _CMockCallback; _CMockStrict ends both)."
-                   : ""));
+      (withOptions ? OptionsSummary() : ""));
   out += "#ifndef " + guard + "\n#define " + guard + "\n\n";
   stdint = stdint || withOptions;  // the options count in uint32_t
   if (stdbool) out += "#include <stdbool.h>\n";
@@ -475,18 +385,15 @@ std::string Header(const std::string& name, const std::string& headerFile,
     inPlainRun = plain;
     out += WrapSignature("void " + ExpectName(f), ExpectParams(f), ";");
   }
-  std::vector<options::Fn> withOptionsFns;
-  for (const Function& f : functions) {
-    if (TakesOptions(f, withOptions)) withOptionsFns.push_back(ToOptions(f));
-  }
-  if (!withOptionsFns.empty()) out += options::Header(withOptionsFns);
+  out += OptionsHeader(functions);
   out += "\n#ifdef __cplusplus\n}\n#endif\n\n#endif /* " + guard + " */\n";
   return out;
 }
 
 std::string Source(const std::string& name, const std::string& headerFile, Language language,
-                   const std::vector<Function>& functions, bool withOptions) {
+                   const std::vector<Function>& functions) {
   const std::string module = "Mock" + name;
+  const bool withOptions = AnyOptions(functions);
   std::string out = Origin(headerFile);
   if (language == Language::COnly) {
     out += FillComment("The driver header is read only as C, and so is this file: add_mock "
@@ -498,47 +405,34 @@ std::string Source(const std::string& name, const std::string& headerFile, Langu
   out += "#include <stdlib.h>\n#include <string.h>\n\n#include \"cmock.h\"\n";
   if (withOptions) out += "#include \"cmock_options.h\"\n";
   out += "\n";
-  for (const Function& f : functions) out += Record(f, withOptions);
+  for (const Function& f : functions) out += Record(f);
+  bool anyWide = false;
+  for (const Function& f : functions) anyWide = anyWide || Wide(f);
   out += FillComment(
       std::string("One queue head per driver function, in interface order; each is the "
                   "oldest pending record of its function, or null.") +
+      (anyWide ? " A record that may need more than the arena's 4-byte alignment lies at "
+                 "the first boundary of its own alignment in its block, and its queue "
+                 "holds the blocks."
+               : "") +
       (withOptions ? " Then, per function, the latest record (what an option applies "
                      "to), the calls made and the modes."
                    : ""));
   out += "static struct {\n";
-  bool anyAligned = false;
   for (const Function& f : functions) {
-    out += "  " + (Aligned(f) ? std::string("void") : f.name + "_Expectation") + "* " + f.name +
-           "_Queue;\n";
-    anyAligned = anyAligned || Aligned(f);
+    out += "  " + (Wide(f) ? std::string("void") : RecordType(f)) + "* " + f.name + "_Queue;\n";
   }
-  for (const Function& f : functions) {
-    if (TakesOptions(f, withOptions)) out += options::MockFields(ToOptions(f));
-  }
+  for (const Function& f : functions) out += OptionMockFields(f);
   out += "} Mock;\n";
-  if (anyAligned) {
-    out += "\n" + FillComment("The arena's blocks start on 4-byte boundaries. A record that "
-                              "holds 8-byte values starts at its block's first 8-byte "
-                              "boundary, for which its block has 4 bytes more; its queue "
-                              "holds the blocks.");
-    out += "static void* CMockAligned(void* block) {\n";
-    out += "  return block == NULL ? NULL : (char*)block + ((uintptr_t)block & 4u);\n}\n";
-  }
   for (const Function& f : functions) {
-    if (TakesOptions(f, withOptions)) {
-      const options::Fn fn = ToOptions(f);
-      out += "\n" + options::MockedFunction(fn) + "\n" + ExpectFunctions(f, true) + "\n" +
-             options::Functions(fn);
-    } else {
-      out += "\n" + MockedFunction(module, f) + "\n" + ExpectFunctions(f, false);
-    }
+    out += "\n" + MockedFunction(module, f) + "\n" + ExpectFunction(f) + OptionFunctions(f);
   }
   out += "\nvoid " + module + "_Verify(void) {\n";
   out += "  const UnityLine line = (UnityLine)Unity.TestLine;\n";
   for (const Function& f : functions) {
-    out += "  if (Mock." + f.name + "_Queue != NULL) {\n";
-    if (TakesOptions(f, withOptions)) out += options::VerifyQueue(ToOptions(f));
-    out += "    UnityFail(\"Function '" + f.name + "' called less times than expected.\", line);\n";
+    out += "  if (" + Queue(f) + " != NULL) {\n";
+    out += OptionVerifyQueue(f);
+    out += "    UnityFail(" + Message(f, "called less times than expected.") + ", line);\n";
     out += "  }\n";
   }
   out += "  if (GlobalOrderError != NULL) {\n";

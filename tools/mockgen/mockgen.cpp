@@ -131,12 +131,13 @@ int Run(int argc, char** argv) {
                                : ": declares no function to mock that --only names\n");
     return 1;
   }
+  for (Function& f : scan.functions) f.options = withOptions && !f.noReturn;
   const std::string headerName = "Mock" + name + ".h";
   std::vector<std::pair<std::string, std::string>> files = {
       {headerName,
-       Header(name, headerPath.filename().string(), language, scan.functions, withOptions)},
-      {"Mock" + name + ".cpp", Source(name, headerPath.filename().string(), language,
-                                      scan.functions, withOptions)},
+       Header(name, headerPath.filename().string(), language, scan.functions)},
+      {"Mock" + name + ".cpp",
+       Source(name, headerPath.filename().string(), language, scan.functions)},
   };
   if (!depfile.empty()) {
     const std::string target =

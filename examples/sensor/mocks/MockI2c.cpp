@@ -47,9 +47,11 @@ typedef struct {
 } I2c_delay_Expectation;
 
 /* One queue head per driver function, in interface order; each is the
-   oldest pending record of its function, or null. Then, per function, the
-   latest record (what an option applies to), the calls made and the
-   modes. */
+   oldest pending record of its function, or null. A record that may need
+   more than the arena's 4-byte alignment lies at the first boundary of
+   its own alignment in its block, and its queue holds the blocks. Then,
+   per function, the latest record (what an option applies to), the calls
+   made and the modes. */
 static struct {
   void* I2c_write_Queue;
   void* I2c_read_Queue;
@@ -75,18 +77,11 @@ static struct {
   I2c_delay_CMockCallbackFunc I2c_delay_Callback;
 } Mock;
 
-/* The arena's blocks start on 4-byte boundaries. A record that holds
-   8-byte values starts at its block's first 8-byte boundary, for which
-   its block has 4 bytes more; its queue holds the blocks. */
-static void* CMockAligned(void* block) {
-  return block == NULL ? NULL : (char*)block + ((uintptr_t)block & 4u);
-}
-
 I2cResult I2c_write(uint8_t address, const uint8_t* data, uint16_t length) {
   UnityLine line = (UnityLine)Unity.TestLine;
   const uint32_t calls = Mock.I2c_write_Calls++;
   void* block = Mock.I2c_write_Queue;
-  I2c_write_Expectation* record = (I2c_write_Expectation*)CMockAligned(block);
+  I2c_write_Expectation* record = CMOCK_GUTS_RECORD(I2c_write_Expectation, block);
   if (record == NULL) {
     if (Mock.I2c_write_Callback != NULL) {
       return Mock.I2c_write_Callback(address, data, length, calls);
@@ -148,8 +143,8 @@ static void CMockExpectParameters_I2c_write(I2c_write_Expectation* record,
 void I2c_write_CMockExpectAndReturn(UnityLine line, uint8_t address,
                                     const uint8_t* data, uint16_t length,
                                     I2cResult toReturn) {
-  void* block = CMock_Guts_MemNew((uint32_t)sizeof(I2c_write_Expectation) + 4u);
-  I2c_write_Expectation* record = (I2c_write_Expectation*)CMockAligned(block);
+  void* block = CMock_Guts_MemNew(CMOCK_GUTS_RECORD_BYTES(I2c_write_Expectation));
+  I2c_write_Expectation* record = CMOCK_GUTS_RECORD(I2c_write_Expectation, block);
   if (record == NULL) {
     UnityFail("CMock has run out of memory. Please allocate more.", line);
     return;
@@ -225,7 +220,7 @@ I2cResult I2c_read(uint8_t address, uint8_t* buffer, uint16_t length) {
   UnityLine line = (UnityLine)Unity.TestLine;
   const uint32_t calls = Mock.I2c_read_Calls++;
   void* block = Mock.I2c_read_Queue;
-  I2c_read_Expectation* record = (I2c_read_Expectation*)CMockAligned(block);
+  I2c_read_Expectation* record = CMOCK_GUTS_RECORD(I2c_read_Expectation, block);
   if (record == NULL) {
     if (Mock.I2c_read_Callback != NULL) {
       return Mock.I2c_read_Callback(address, buffer, length, calls);
@@ -289,8 +284,8 @@ static void CMockExpectParameters_I2c_read(I2c_read_Expectation* record,
 void I2c_read_CMockExpectAndReturn(UnityLine line, uint8_t address,
                                    uint8_t* buffer, uint16_t length,
                                    I2cResult toReturn) {
-  void* block = CMock_Guts_MemNew((uint32_t)sizeof(I2c_read_Expectation) + 4u);
-  I2c_read_Expectation* record = (I2c_read_Expectation*)CMockAligned(block);
+  void* block = CMock_Guts_MemNew(CMOCK_GUTS_RECORD_BYTES(I2c_read_Expectation));
+  I2c_read_Expectation* record = CMOCK_GUTS_RECORD(I2c_read_Expectation, block);
   if (record == NULL) {
     UnityFail("CMock has run out of memory. Please allocate more.", line);
     return;
@@ -376,7 +371,7 @@ void I2c_status(I2cStatus* status) {
   UnityLine line = (UnityLine)Unity.TestLine;
   const uint32_t calls = Mock.I2c_status_Calls++;
   void* block = Mock.I2c_status_Queue;
-  I2c_status_Expectation* record = (I2c_status_Expectation*)CMockAligned(block);
+  I2c_status_Expectation* record = CMOCK_GUTS_RECORD(I2c_status_Expectation, block);
   if (record == NULL) {
     if (Mock.I2c_status_Callback != NULL) {
       Mock.I2c_status_Callback(status, calls);
@@ -423,8 +418,8 @@ static void CMockExpectParameters_I2c_status(I2c_status_Expectation* record,
 }
 
 void I2c_status_CMockExpect(UnityLine line, I2cStatus* status) {
-  void* block = CMock_Guts_MemNew((uint32_t)sizeof(I2c_status_Expectation) + 4u);
-  I2c_status_Expectation* record = (I2c_status_Expectation*)CMockAligned(block);
+  void* block = CMock_Guts_MemNew(CMOCK_GUTS_RECORD_BYTES(I2c_status_Expectation));
+  I2c_status_Expectation* record = CMOCK_GUTS_RECORD(I2c_status_Expectation, block);
   if (record == NULL) {
     UnityFail("CMock has run out of memory. Please allocate more.", line);
     return;
@@ -591,27 +586,34 @@ void I2c_delay_CMockStrict(void) {
 void MockI2c_Verify(void) {
   const UnityLine line = (UnityLine)Unity.TestLine;
   if (Mock.I2c_write_Queue != NULL) {
-    CMock_OptionsVerifyRepeat(&((I2c_write_Expectation*)CMockAligned(Mock.I2c_write_Queue))->Options,
+    const I2c_write_Expectation* pending =
+        CMOCK_GUTS_RECORD(I2c_write_Expectation, Mock.I2c_write_Queue);
+    CMock_OptionsVerifyRepeat(&pending->Options,
                               "Function 'I2c_write' called less times than repeated.",
-                              ((I2c_write_Expectation*)CMockAligned(Mock.I2c_write_Queue))->SourceLine);
+                              pending->SourceLine);
     UnityFail("Function 'I2c_write' called less times than expected.", line);
   }
   if (Mock.I2c_read_Queue != NULL) {
-    CMock_OptionsVerifyRepeat(&((I2c_read_Expectation*)CMockAligned(Mock.I2c_read_Queue))->Options,
+    const I2c_read_Expectation* pending =
+        CMOCK_GUTS_RECORD(I2c_read_Expectation, Mock.I2c_read_Queue);
+    CMock_OptionsVerifyRepeat(&pending->Options,
                               "Function 'I2c_read' called less times than repeated.",
-                              ((I2c_read_Expectation*)CMockAligned(Mock.I2c_read_Queue))->SourceLine);
+                              pending->SourceLine);
     UnityFail("Function 'I2c_read' called less times than expected.", line);
   }
   if (Mock.I2c_status_Queue != NULL) {
-    CMock_OptionsVerifyRepeat(&((I2c_status_Expectation*)CMockAligned(Mock.I2c_status_Queue))->Options,
+    const I2c_status_Expectation* pending =
+        CMOCK_GUTS_RECORD(I2c_status_Expectation, Mock.I2c_status_Queue);
+    CMock_OptionsVerifyRepeat(&pending->Options,
                               "Function 'I2c_status' called less times than repeated.",
-                              ((I2c_status_Expectation*)CMockAligned(Mock.I2c_status_Queue))->SourceLine);
+                              pending->SourceLine);
     UnityFail("Function 'I2c_status' called less times than expected.", line);
   }
   if (Mock.I2c_delay_Queue != NULL) {
-    CMock_OptionsVerifyRepeat(&Mock.I2c_delay_Queue->Options,
+    const I2c_delay_Expectation* pending = Mock.I2c_delay_Queue;
+    CMock_OptionsVerifyRepeat(&pending->Options,
                               "Function 'I2c_delay' called less times than repeated.",
-                              Mock.I2c_delay_Queue->SourceLine);
+                              pending->SourceLine);
     UnityFail("Function 'I2c_delay' called less times than expected.", line);
   }
   if (GlobalOrderError != NULL) {

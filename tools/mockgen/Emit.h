@@ -1,0 +1,121 @@
+// The pieces of mockgen's one emitter, shared by its files. One model
+// (Model.h) goes in; Write.cpp lays out the module and writes each mocked
+// function, its expectation function and the life cycle; Compare.cpp
+// writes how each kind of value is compared and described; Options.cpp
+// writes what a function with options adds at the hooks below. A plain
+// function is a function with its options off: every option hook writes
+// nothing for it, so the plain pattern and the options pattern are one.
+#ifndef MOCKGEN_EMIT_H
+#define MOCKGEN_EMIT_H
+
+#include <string>
+#include <vector>
+
+#include "Model.h"
+
+namespace emit {
+
+// ---- Shared text helpers (Write.cpp) ----
+
+// The declaration of name with the type spelling: "T name", or the name
+// put inside a function pointer's or array pointer's parentheses.
+std::string Declare(const std::string& type, const std::string& name);
+
+// A report of f as a C string literal: "Function '<f>' <rest>".
+std::string Message(const Function& f, const std::string& rest);
+
+// The same in two literals, the second on its own line at indent.
+std::string Message(const Function& f, const std::string& first, const std::string& second,
+                    const std::string& indent);
+
+// text with by put ahead of every line.
+std::string Indent(const std::string& text, const std::string& by);
+
+// The name with its first letter upper-case, as record fields spell it.
+std::string Cap(const std::string& name);
+
+// f's expectation record type and its queue head in the module's record.
+std::string RecordType(const Function& f);
+std::string Queue(const Function& f);
+
+// True when f's record may need more than the arena's 4-byte alignment on
+// some target: it holds a pointer or an 8-byte value (the options' fields
+// are 32-bit words). Such a record is placed by the alignment that the target's compiler
+// gives it (CMOCK_GUTS_ALIGNOF), and its queue holds blocks.
+bool Wide(const Function& f);
+
+// The record of f in the block expression block, as the function's code
+// names it.
+std::string RecordIn(const Function& f, const std::string& block);
+
+// What a mocked function returns when no expectation is pending, after the
+// report that the framework's guard may let return.
+std::string NoRecordReturn(const Function& f);
+
+// ---- Comparing a value (Compare.cpp): one hook per kind of value ----
+
+// How the header comment names the comparison of a value of shape.
+std::string Phrase(const Shape& shape);
+
+// Adds the framework checks that compare a value of shape to names, each
+// once.
+void AddChecks(const Shape& shape, std::vector<std::string>* names);
+
+// The checks of argument a of a call of f against its recorded value,
+// indented by two and ending with a newline: the one place that decides
+// how an argument is compared and reported.
+std::string ArgumentCheck(const Function& f, const Argument& a);
+
+// ---- Options (Options.cpp): each writes nothing for a plain function ----
+
+// True when f has options.
+inline bool HasOptions(const Function& f) { return f.options; }
+
+// The header comment's sentence on the options, for a module whose
+// functions have them.
+std::string OptionsSummary();
+
+// Declarations appended to the header: callback types, options and modes
+// of the functions that have options.
+std::string OptionsHeader(const std::vector<Function>& functions);
+
+// Fields appended to f's expectation record.
+std::string OptionRecordFields(const Function& f);
+
+// Fields appended to the module's record for f.
+std::string OptionMockFields(const Function& f);
+
+// Statements of f's mocked function before its record is taken.
+std::string OptionCallStart(const Function& f);
+
+// Statements of f's mocked function for a call that finds no record,
+// ahead of the "more times" report: the modes that answer it.
+std::string OptionNoRecord(const Function& f);
+
+// How f's mocked function consumes its record, once it is known to be
+// there, and the order number the call must have: plain functions consume
+// the record at once and compare record->OrderNumber.
+std::string OptionTakeCall(const Function& f);
+std::string OrderOf(const Function& f);
+
+// The check of argument index of f as the call makes it: check (the
+// plain one) wrapped in the options that replace or skip it.
+std::string OptionArgumentCheck(const Function& f, size_t index, const std::string& check);
+
+// Statements of f's mocked function after every check: outputs written,
+// the callback.
+std::string OptionCallEnd(const Function& f);
+
+// Statements that end f's expectation function.
+std::string OptionExpectTail(const Function& f);
+
+// The option and mode functions of f.
+std::string OptionFunctions(const Function& f);
+
+// Statements of the verify step for f's non-empty queue, ahead of its
+// "less times" report.
+std::string OptionVerifyQueue(const Function& f);
+
+}  // namespace emit
+
+#endif  // MOCKGEN_EMIT_H
