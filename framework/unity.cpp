@@ -1,9 +1,11 @@
 #include "unity.h"
 
 #include <float.h>
-#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+
+#include "port/unity_port.h"
+#include "unity_run.h"
 
 UnityState Unity;
 
@@ -22,8 +24,8 @@ const char* const UnityStrNullPointerForActual = " Actual pointer was NULL";
 const char* const UnityStrStopped =
     "Stopped: a check failed or ignored where no test is running.\n";
 
-/* The single place where a character leaves the program. */
-static void UnityPutChar(char c) { (void)putchar((unsigned char)c); }
+/* Every character of the framework leaves through the port's output. */
+static void UnityPutChar(char c) { UnityPortOutputChar(c); }
 
 /* Prints a literal text that needs no escapes. */
 static void UnityPutText(const char* text) {
@@ -145,7 +147,7 @@ void UnityAddMsgIfSpecified(const char* msg) {
    run cannot lose it in the stream's buffer. */
 static void UnityEndLine(void) {
   UnityPutChar('\n');
-  (void)fflush(stdout);
+  UnityPortOutputFlush();
 }
 
 /* An abort point that was never saved, or that UnityEnd cleared, is all
@@ -296,10 +298,45 @@ void UnityConcludeTest(void) {
   Unity.TestIgnored = 0;
 }
 
+/* Whether a test runs, for the exit handler; registered once. */
+static struct {
+  volatile int Running;
+  int Registered;
+} UnityExitWatch;
+
+static const char* const UnityStrProgramEnded = " Program Ended During The Test";
+
+/* Runs inside exit(): the running test fails, the summary so far follows
+   and the program ends at once with the failure count, whatever status
+   the code under test gave. Returning would let exit go on with that
+   status, and a jump out of an exit handler is undefined. */
+static void UnityOnExit(void) {
+  if (!UnityExitWatch.Running) return;
+  UnityExitWatch.Running = 0;
+  if (Unity.TestFailed == 0) {
+    UnityTestResultsFailBegin((UnityLine)Unity.TestLine);
+    UnityPrint(UnityStrProgramEnded);
+    UnityEndLine();
+  }
+  Unity.TestIgnored = 0;
+  Unity.TestFailed = 1;
+  UnityConcludeTest();
+  const int failures = UnityEnd();
+  _Exit(failures > 255 ? 255 : failures);
+}
+
+void UnityWatchExit(int running) {
+  if (running && !UnityExitWatch.Registered) {
+    UnityExitWatch.Registered = atexit(UnityOnExit) == 0;
+  }
+  UnityExitWatch.Running = running;
+}
+
 void UnityDefaultTestRun(void (*func)(void), const char* name, int32_t line) {
   Unity.TestName = name;
   Unity.TestLine = line;
   ++Unity.TestCount;
+  UnityWatchExit(1);
   if (setjmp(Unity.AbortPoint) == 0) {
     setUp();
     func();
@@ -309,6 +346,7 @@ void UnityDefaultTestRun(void (*func)(void), const char* name, int32_t line) {
   if (setjmp(Unity.AbortPoint) == 0) {
     if (Unity.TestIgnored == 0) tearDown();
   }
+  UnityWatchExit(0);
   UnityConcludeTest();
   /* This frame ends here: a check after it must not jump into it. */
   memset(&Unity.AbortPoint, 0, sizeof Unity.AbortPoint);

@@ -1,7 +1,8 @@
 /* The test framework: run state, output, result lines, checks and the
    protected running of a test. No heap, no buffer: every character goes
-   straight to standard output, and the stream is flushed at the end of
-   every result line, so a crash loses none. A failing check leaves the
+   straight to the port's output (UnityPortOutputChar; putchar on a host),
+   and the output is flushed at the end of every result line, so a crash
+   loses none. A failing check leaves the
    test through a longjmp to Unity.AbortPoint, so code between the save and
    the check must hold nothing that needs releasing. A failing check while
    the abort point is all zero bytes (never saved, or cleared by
@@ -73,7 +74,8 @@ extern const char* const UnityStrNullPointerForActual;   /* " Actual pointer was
    where no test is running. */
 extern const char* const UnityStrStopped;
 
-/* ---- Output primitives: one putchar per character, results ignored. ---- */
+/* ---- Output primitives: one UnityPortOutputChar call (putchar on a host)
+   per character, results ignored. ---- */
 
 /* Prints text; 0x20..0x7E as themselves, CR as \r, LF as \n, every other
    byte as a backslash and 0x with two hex digits. Null prints nothing. */

@@ -1,7 +1,6 @@
 /* The core's side of the platform seam: how a crash or time-limit handler
    fails the running test. */
 #include <setjmp.h>
-#include <stdio.h>
 
 #include "port/unity_port.h"
 #include "unity.h"
@@ -13,7 +12,10 @@ void UnityFailRunningTest(const char* detail) {
     UnityTestResultsFailBegin(static_cast<UnityLine>(Unity.TestLine));
     UnityPrint(detail);
     Unity.TestFailed = 1;
-    (void)putchar('\n');
+    /* Handed on at once, as every result line is: a run killed later (a
+       hang in tearDown, say) keeps it. */
+    UnityPortOutputChar('\n');
+    UnityPortOutputFlush();
   }
   longjmp(Unity.AbortPoint, 1);
 }

@@ -68,6 +68,7 @@ static void RunOne(const UnityTestEntry* test, uint32_t limitSeconds) {
   Unity.TestName = test->Name;
   Unity.TestLine = test->Line;
   ++Unity.TestCount;
+  UnityWatchExit(1);
   UnityPortTestBegin(limitSeconds);
   if (setjmp(Unity.AbortPoint) == 0) {
     MocksInit();
@@ -80,6 +81,7 @@ static void RunOne(const UnityTestEntry* test, uint32_t limitSeconds) {
     if (Unity.TestIgnored == 0) tearDown();
   }
   UnityPortTestEnd();
+  UnityWatchExit(0);
   UnityConcludeTest();
 }
 
@@ -188,10 +190,18 @@ static const char* ProgramName(int argc, char** argv) {
   return argc > 0 && argv[0] != NULL && argv[0][0] != '\0' ? argv[0] : "runner";
 }
 
+/* Refusals go to standard error, apart from the run's output; fputs
+   writes text as it is and pulls in no formatting. */
+static void RunErrorText(const char* text) { (void)fputs(text, stderr); }
+
 /* One line on standard error: program, the complaint, the argument. */
 static int Refuse(int argc, char** argv, const char* what, const char* arg) {
-  fprintf(stderr, "%s: %s '%s'; --help lists the arguments\n",
-          ProgramName(argc, argv), what, arg);
+  RunErrorText(ProgramName(argc, argv));
+  RunErrorText(": ");
+  RunErrorText(what);
+  RunErrorText(" '");
+  RunErrorText(arg);
+  RunErrorText("'; --help lists the arguments\n");
   return 0;
 }
 
@@ -243,10 +253,10 @@ static int Selected(int argc, char** argv, const char* name) {
   return !filtered;
 }
 
-/* The one place where the runner's own stdout text leaves, a character at
+/* The runner's own text leaves through the port's output, a character at
    a time as the framework's does. */
 static void RunPutText(const char* text) {
-  while (*text != '\0') (void)putchar((unsigned char)*text++);
+  while (*text != '\0') UnityPortOutputChar(*text++);
 }
 
 static void PrintUsage(const UnityRunner* runner, int argc, char** argv) {
@@ -271,6 +281,7 @@ static void PrintUsage(const UnityRunner* runner, int argc, char** argv) {
       "  --help                   print this text\n"
       "Exit status: the number of failed tests, at most 255; 2 when the arguments\n"
       "are refused or no test matches the filter.\n");
+  UnityPortOutputFlush();
 }
 
 static void PrintListLine(const UnityRunner* runner, const UnityTestEntry* test) {
@@ -280,14 +291,18 @@ static void PrintListLine(const UnityRunner* runner, const UnityTestEntry* test)
   RunPutText(":");
   UnityPrint(test->Name);
   RunPutText("\n");
+  UnityPortOutputFlush();
 }
 
 static void RefuseEmptySelection(int argc, char** argv) {
-  fprintf(stderr, "%s: no test matches", ProgramName(argc, argv));
+  RunErrorText(ProgramName(argc, argv));
+  RunErrorText(": no test matches");
   for (int i = 1; i < argc; ++i) {
-    if (StartsWith(argv[i], FilterPrefix)) fprintf(stderr, " %s", argv[i]);
+    if (!StartsWith(argv[i], FilterPrefix)) continue;
+    RunErrorText(" ");
+    RunErrorText(argv[i]);
   }
-  fprintf(stderr, "; --list shows every test\n");
+  RunErrorText("; --list shows every test\n");
 }
 
 /* Where the --first arguments name [name, name + length) first, or null

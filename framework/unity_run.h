@@ -121,6 +121,15 @@ extern const uint32_t UnityMutantCount;
    reached. Each mutation point of a schemata source calls it. */
 int UnityMutantOn(uint32_t id);
 
+/* Tells the exit watch that a test starts (nonzero) or has its verdict
+   (0). A program that ends while a test runs (exit from the code under
+   test, or a return from main) prints that test's FAIL line ending in
+   " Program Ended During The Test" (unless it has failed already), the
+   summary so far, and ends at once with the failure count, at least 1,
+   as its exit status. The run loop and UnityDefaultTestRun call it; the
+   first call registers the watch with atexit. */
+void UnityWatchExit(int running);
+
 #ifdef __cplusplus
 }
 #endif

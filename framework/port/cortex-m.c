@@ -5,9 +5,11 @@
    the handler clears the fault status and rewrites the frame so that the
    exception returns into thread mode at PortResume, which prints the line
    and takes the framework's abort jump. A time limit counts SysTick
-   interrupts. Anything else (a fault outside a test, in a handler, or
-   while the CPU stacked a frame) is left to the board, which reports it
-   and ends the run. */
+   interrupts. Each test starts with the interrupt masks the run began
+   with (PRIMASK; on ARMv7-M also FAULTMASK and BASEPRI), so a test that
+   disables interrupts leaves SysTick running for the next one. Anything
+   else (a fault outside a test, in a handler, or while the CPU stacked a
+   frame) is left to the board, which reports it and ends the run. */
 #include <stdint.h>
 
 #include "port_detail.h"
@@ -70,6 +72,13 @@ static const uint32_t PortStackingFaults = (1u << 3) | (1u << 4) | (1u << 11) | 
 
 static uint32_t PortSavedCcr;
 static uint32_t PortSavedShcsr;
+#endif
+
+/* The interrupt masks at the run's start. */
+static uint32_t PortSavedPrimask;
+#if PORT_HAS_FAULT_STATUS
+static uint32_t PortSavedFaultmask;
+static uint32_t PortSavedBasepri;
 #endif
 
 static volatile uint32_t PortInTest;
@@ -195,7 +204,24 @@ int UnityPortException(uint32_t* frame, uint32_t exception, uint32_t excReturn) 
   return 1;
 }
 
+static void PortSaveMasks(void) {
+  __asm__ __volatile__("mrs %0, primask" : "=r"(PortSavedPrimask));
+#if PORT_HAS_FAULT_STATUS
+  __asm__ __volatile__("mrs %0, faultmask" : "=r"(PortSavedFaultmask));
+  __asm__ __volatile__("mrs %0, basepri" : "=r"(PortSavedBasepri));
+#endif
+}
+
+static void PortRestoreMasks(void) {
+#if PORT_HAS_FAULT_STATUS
+  __asm__ __volatile__("msr basepri, %0" ::"r"(PortSavedBasepri) : "memory");
+  __asm__ __volatile__("msr faultmask, %0" ::"r"(PortSavedFaultmask) : "memory");
+#endif
+  __asm__ __volatile__("msr primask, %0\n isb" ::"r"(PortSavedPrimask) : "memory");
+}
+
 void UnityPortRunBegin(void) {
+  PortSaveMasks();
 #if PORT_HAS_FAULT_STATUS
   /* MemManage, BusFault and UsageFault arrive as themselves rather than
      as a HardFault; division by zero and unaligned accesses trap. */
@@ -216,6 +242,7 @@ void UnityPortRunEnd(void) {
 }
 
 void UnityPortTestBegin(uint32_t limitSeconds) {
+  PortRestoreMasks();
   PortJumps = 0;
   PortTicks = 0;
   PortLimitSeconds = limitSeconds;

@@ -4,8 +4,11 @@
    caught too; a per-test time limit is a real-time interval timer whose
    SIGALRM, handled while a test with a limit runs, is taken the same way. Every handler leaves through the
    framework's abort jump. Unity.AbortPoint is a plain jmp_buf, so the
-   handler restores the run's signal mask itself before it jumps.
-   Standard output is flushed before every test and at the end of the run,
+   handler restores the run's signal mask itself before it jumps. Each
+   test's start puts back the run's signal mask, the alternate stack and
+   the crash handlers, so a test that blocks SIGALRM or resets SIGSEGV to
+   its default leaves the next test contained.
+   The output is flushed before every test and at the end of the run,
    so a crash that ends the process (one outside a test, or in a handler)
    loses none of the result lines before it, even into a pipe. */
 #define _XOPEN_SOURCE 700
@@ -13,7 +16,6 @@
 #include <signal.h>
 #include <stddef.h>
 #include <stdint.h>
-#include <stdio.h>
 #include <string.h>
 #include <sys/resource.h>
 #include <sys/time.h>
@@ -48,6 +50,8 @@ static struct sigaction PortSavedAlarm;
 static struct sigaction PortAction;
 static int PortAlarmInstalled;
 static stack_t PortSavedStack;
+static stack_t PortStack;
+/* The mask at the run's start, without the signals the port handles. */
 static sigset_t PortRunMask;
 static int PortInstalled;
 
@@ -83,7 +87,7 @@ static void PortEndAsBefore(int number) {
     (void)sigaction(number, &PortSavedAlarm, NULL);
     PortAlarmInstalled = 0;
   }
-  (void)fflush(stdout);
+  UnityPortOutputFlush();
   (void)raise(number);
 }
 
@@ -150,10 +154,13 @@ void UnityPortRunBegin(void) {
   if (PortInstalled) return;
   PortFindStack();
   (void)sigprocmask(SIG_BLOCK, NULL, &PortRunMask);
+  for (i = 0; i < PortCrashCount; ++i) (void)sigdelset(&PortRunMask, PortCrashes[i].number);
+  (void)sigdelset(&PortRunMask, SIGALRM);
 
   stack.ss_sp = PortAltStack.bytes;
   stack.ss_size = sizeof PortAltStack.bytes;
   stack.ss_flags = 0;
+  PortStack = stack;
   (void)sigaltstack(&stack, &PortSavedStack);
 
   /* Every handled signal is blocked while a handler runs: a second crash
@@ -186,17 +193,43 @@ void UnityPortRunEnd(void) {
   for (i = 0; i < PortCrashCount; ++i) (void)sigaction(PortCrashes[i].number, &PortSaved[i], NULL);
   (void)sigaltstack(&PortSavedStack, NULL);
   PortInstalled = 0;
-  (void)fflush(stdout);
+  UnityPortOutputFlush();
+}
+
+/* " Timed Out After <seconds> s", built without the C library's
+   formatting. */
+static void PortDescribeTimeout(uint32_t seconds) {
+  static const char head[] = " Timed Out After ";
+  char digits[10];
+  size_t at = 0;
+  size_t count = 0;
+  memcpy(PortTimeoutDetail, head, sizeof head - 1);
+  at = sizeof head - 1;
+  do {
+    digits[count++] = (char)('0' + seconds % 10u);
+    seconds /= 10u;
+  } while (seconds != 0);
+  while (count != 0) PortTimeoutDetail[at++] = digits[--count];
+  PortTimeoutDetail[at++] = ' ';
+  PortTimeoutDetail[at++] = 's';
+  PortTimeoutDetail[at] = '\0';
+}
+
+/* What a test may have changed of the run's containment: the mask, the
+   alternate stack and the crash handlers. */
+static void PortRestoreContainment(void) {
+  int i;
+  (void)sigprocmask(SIG_SETMASK, &PortRunMask, NULL);
+  (void)sigaltstack(&PortStack, NULL);
+  for (i = 0; i < PortCrashCount; ++i) (void)sigaction(PortCrashes[i].number, &PortAction, NULL);
 }
 
 void UnityPortTestBegin(uint32_t limitSeconds) {
-  (void)fflush(stdout);
+  UnityPortOutputFlush();
+  if (PortInstalled) PortRestoreContainment();
   PortJumps = 0;
   PortLimitSeconds = limitSeconds;
-  if (limitSeconds != 0) {
-    (void)snprintf(PortTimeoutDetail, sizeof PortTimeoutDetail,
-                   " Timed Out After %lu s", (unsigned long)limitSeconds);
-  }
+  if (limitSeconds != 0) PortDescribeTimeout(limitSeconds);
   PortInTest = 1;
   if (limitSeconds != 0 && PortInstalled) {
     struct sigaction action = PortAction;

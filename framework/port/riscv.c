@@ -6,8 +6,10 @@
    and PortResume prints the line and takes the framework's abort jump.
    Nothing of the trapped code is resumed, so the vector saves no register.
    A time limit is one machine-timer interrupt at the deadline, enabled
-   only while a test runs. Anything else is left to the board, which
-   reports it and ends the run. */
+   only while a test runs. Each test starts with the trap vector and the
+   machine interrupt enable that the run began with, so a test that moves
+   mtvec or clears mstatus.MIE leaves the next one contained. Anything
+   else is left to the board, which reports it and ends the run. */
 #include <stdint.h>
 
 #include "port_detail.h"
@@ -32,6 +34,10 @@ static const uint32_t PortMachineTimer = 7u;
 /* mie.MTIE and mstatus.MIE. */
 static const uint32_t PortTimerEnable = 1u << 7;
 static const uint32_t PortInterruptsEnable = 1u << 3;
+
+/* The trap vector and mstatus.MIE at the run's start. */
+static uint32_t PortSavedVector;
+static uint32_t PortSavedEnable;
 
 static volatile uint32_t PortInTest;
 static volatile uint32_t PortJumps;
@@ -99,11 +105,24 @@ uintptr_t UnityPortTrap(uint32_t cause, uint32_t pc, uint32_t value) {
   return (uintptr_t)&PortResume;
 }
 
-void UnityPortRunBegin(void) {}
+void UnityPortRunBegin(void) {
+  uint32_t status;
+  __asm__ __volatile__(".option push\n.option arch, +zicsr\ncsrr %0, mtvec\ncsrr %1, mstatus\n.option pop"
+                       : "=r"(PortSavedVector), "=r"(status));
+  PortSavedEnable = status & PortInterruptsEnable;
+}
 
 void UnityPortRunEnd(void) {}
 
+static void PortRestoreTraps(void) {
+  __asm__ __volatile__(".option push\n.option arch, +zicsr\ncsrw mtvec, %0\ncsrc mstatus, %1\n"
+                       "csrs mstatus, %2\n.option pop"
+                       ::"r"(PortSavedVector), "r"(PortInterruptsEnable), "r"(PortSavedEnable)
+                       : "memory");
+}
+
 void UnityPortTestBegin(uint32_t limitSeconds) {
+  PortRestoreTraps();
   PortJumps = 0;
   PortLimitSeconds = limitSeconds;
   PortInTest = 1;

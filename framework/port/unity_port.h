@@ -1,7 +1,12 @@
-/* The one seam between the run loop and a platform: what differs per
-   platform (crash handlers, a time limit per test) sits behind these four
-   calls, and the core includes no platform header. A build links exactly
-   one port; port/none.c is the port that handles nothing. */
+/* The one seam between the core and a platform: what differs per
+   platform sits behind these calls, and the core includes no platform
+   header. Output: every character that the framework, the run loop and
+   generated code print leaves through UnityPortOutputChar, and every line
+   ends with UnityPortOutputFlush. Containment: crash handlers, a time
+   limit per test and what each test's start restores, behind the four
+   run and test calls. A build links one containment port (port/none.c is
+   the one that handles nothing) and one output (port/output-stdio.c,
+   unless the board supplies its own). */
 #ifndef UNITY_PORT_H
 #define UNITY_PORT_H
 
@@ -11,13 +16,28 @@
 extern "C" {
 #endif
 
+/* Writes one character of the run's output; the result of the write is
+   ignored. port/output-stdio.c calls putchar, which a bare-metal board's
+   C library sends over semihosting; a board with a UART defines both
+   output functions itself (BLINKYTEST_OUTPUT=board). May be called from a
+   crash handler, once the port has left the handler's own context. */
+void UnityPortOutputChar(char c);
+
+/* Ends a line: what was written reaches its destination before the call
+   returns (port/output-stdio.c: fflush(stdout)), so a run that is killed
+   later loses no finished line. */
+void UnityPortOutputFlush(void);
+
 /* Before the first test of a run: install crash handlers. */
 void UnityPortRunBegin(void);
 
 /* After the last test: restore what UnityPortRunBegin changed. */
 void UnityPortRunEnd(void);
 
-/* Before a test's setUp; limitSeconds 0 means no time limit. */
+/* Before a test's setUp; limitSeconds 0 means no time limit. Also puts
+   back what the previous test may have changed that containment needs:
+   the signal mask and the crash handlers (posix), PRIMASK, FAULTMASK and
+   BASEPRI (cortex-m), the machine interrupt enable (riscv). */
 void UnityPortTestBegin(uint32_t limitSeconds);
 
 /* After the test's tearDown, before its result is concluded. */
