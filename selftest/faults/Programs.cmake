@@ -50,6 +50,18 @@ set(SignalCrashes
   CrashInTearDown    Nothing        Nothing                 CrashAbort     -            expected/CrashInTearDown.txt    1
   CrashAfterFailure  Nothing        FailCheck               CrashNullWrite -            expected/CrashAfterFailure.txt  1
   CrashThenHang      Nothing        CrashAbort              Hang           --timeout=1  expected/CrashThenHang.txt      1
+  CrashThenKilled    Nothing        CrashAbort              KillProcess    -            expected/CrashThenKilled.txt    "Subprocess killed"
+  ExitInTest         Nothing        ExitZero                Nothing        -            expected/ExitInTest.txt         1
+  ExitAfterFailure   Nothing        FailCheck               ExitZero       -            expected/ExitAfterFailure.txt   1
+)
+
+# What a test leaves behind that the next test's containment needs: the
+# first test's body changes it, the second test's body then hangs or
+# crashes. The fields: name, the two actions, the runner's arguments (-
+# for none), the expected output and exit status.
+set(SignalContainment
+  MaskedAlarm        BlockAlarm        Hang               --timeout=1 expected/NextTestTimesOut.txt  1
+  DefaultSegv        DefaultSegv       CrashNullWrite     -           expected/NextTestCrashes.txt   1
 )
 
 # CPU faults and hangs on a Cortex-M target, each in the first test of
@@ -69,6 +81,8 @@ set(CpuFaults
   FaultAfterFailure    Nothing                   FailCheck                 FaultUnalignedLoad -           expected/cpu/FaultAfterFailure.txt     1
   FaultThenHang        Nothing                   FaultDivideByZero         Hang               --timeout=1 expected/cpu/FaultThenHang.txt         1
   FaultAfterRun        Nothing                   FaultAtExit               Nothing            -           expected/cpu/FaultAfterRun.txt         131
+  FaultThenKilled      Nothing                   FaultReadUnmapped         KillProcess        -           expected/cpu/FaultThenKilled.txt       137
+  ExitInTest           Nothing                   ExitZero                  Nothing            -           expected/ExitInTest.txt                1
 )
 # ARMv6-M (Cortex-M0): every fault is a HardFault at its pc; no divide
 # instruction, so no divide-by-zero row; QEMU runs code in the system
@@ -84,6 +98,8 @@ set(CpuFaultsArmv6m
   FaultAfterFailure    Nothing                   FailCheck                 FaultUnalignedLoad -           expected/cpu-v6m/FaultAfterFailure.txt    1
   FaultThenHang        Nothing                   FaultUnalignedLoad        Hang               --timeout=1 expected/cpu-v6m/FaultThenHang.txt        1
   FaultAfterRun        Nothing                   FaultAtExit               Nothing            -           expected/cpu-v6m/FaultAfterRun.txt        131
+  FaultThenKilled      Nothing                   FaultReadUnmapped         KillProcess        -           expected/cpu-v6m/FaultThenKilled.txt      137
+  ExitInTest           Nothing                   ExitZero                  Nothing            -           expected/ExitInTest.txt                   1
 )
 
 # RISC-V (RV32, machine mode): every exception with its cause, and the
@@ -100,4 +116,19 @@ set(CpuFaultsRiscv
   FaultAfterFailure    Nothing                   FailCheck                 FaultWriteUnmapped -           expected/riscv/FaultAfterFailure.txt    1
   FaultThenHang        Nothing                   FaultBreakpoint           Hang               --timeout=1 expected/riscv/FaultThenHang.txt        1
   FaultAfterRun        Nothing                   FaultAtExit               Nothing            -           expected/riscv/FaultAfterRun.txt        130
+  FaultThenKilled      Nothing                   FaultReadUnmapped         KillProcess        -           expected/riscv/FaultThenKilled.txt      137
+  ExitInTest           Nothing                   ExitZero                  Nothing            -           expected/ExitInTest.txt                 1
+)
+
+# What a test leaves behind, as SignalContainment: interrupt masks on a
+# Cortex-M (FAULTMASK on ARMv7-M only), the trap vector on RISC-V.
+set(CpuContainment
+  MaskedInterrupts     DisableInterrupts         Hang                      --timeout=1 expected/NextTestTimesOut.txt  1
+  MaskedFaults         DisableFaults             Hang                      --timeout=1 expected/NextTestTimesOut.txt  1
+)
+set(CpuContainmentArmv6m
+  MaskedInterrupts     DisableInterrupts         Hang                      --timeout=1 expected/NextTestTimesOut.txt  1
+)
+set(RiscvContainment
+  MovedTrapVector      MoveTrapVector            FaultReadUnmapped         -           expected/riscv/MovedTrapVector.txt 1
 )

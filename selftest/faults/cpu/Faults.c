@@ -72,3 +72,18 @@ void Hang(void) {
 }
 
 void FaultAtExit(void) { (void)atexit(FaultUndefinedInstructionAt); }
+
+void KillProcess(void) {
+  static const uint32_t block[2] = {0x20026u, 137u};
+  register uint32_t r0 __asm__("r0") = 0x20u;
+  register const void* r1 __asm__("r1") = block;
+  __asm__ __volatile__("bkpt 0xAB" : "+r"(r0) : "r"(r1) : "memory");
+  for (;;) {
+  }
+}
+
+void DisableInterrupts(void) { __asm__ __volatile__("cpsid i" ::: "memory"); }
+
+#if defined(__ARM_ARCH_7M__) || defined(__ARM_ARCH_7EM__)
+void DisableFaults(void) { __asm__ __volatile__("cpsid f" ::: "memory"); }
+#endif

@@ -41,6 +41,17 @@ void Hang(void);
    test, where the board reports it and ends the program. */
 void FaultAtExit(void);
 
+/* Ends the run at once through semihosting with status 137, as CI kills a
+   hung job: nothing buffered is written. */
+void KillProcess(void);
+
+/* Sets PRIMASK (cpsid i): every configurable interrupt, SysTick among
+   them, stays masked until someone clears it. */
+void DisableInterrupts(void);
+
+/* Sets FAULTMASK (cpsid f), ARMv7-M only: also masks SysTick. */
+void DisableFaults(void);
+
 #ifdef __cplusplus
 }
 #endif

@@ -48,6 +48,8 @@ void FaultUndefinedInstruction(void);
 void FaultBreakpoint(void);
 void Hang(void);
 void FaultAtExit(void);
+void KillProcess(void);
+void MoveTrapVector(void);
 
 /* A load access fault with the data address. */
 void FaultReadUnmapped(void) { Sink = FaultLoadAt(FaultUnmappedAddress); }
@@ -68,3 +70,34 @@ void Hang(void) {
 /* The illegal instruction at exit, after the run: outside any test, where
    the board reports it and ends the program. */
 void FaultAtExit(void) { (void)atexit(FaultIllegalInstructionAt); }
+
+/* The semihosting call: three uncompressed instructions in one page. */
+__attribute__((naked, noinline, aligned(16))) static void TrapsSemihost(uint32_t op,
+                                                                      const void* arg) {
+  (void)op;
+  (void)arg;
+  __asm__ __volatile__(
+      ".option push\n.option norvc\n"
+      "slli zero, zero, 0x1f\nebreak\nsrai zero, zero, 7\n"
+      ".option pop\nret\n");
+}
+
+/* Ends the run at once through semihosting with status 137, as CI kills a
+   hung job: nothing buffered is written. */
+void KillProcess(void) {
+  static const uint32_t block[2] = {0x20026u, 137u};
+  TrapsSemihost(0x20u, block);
+  for (;;) {
+  }
+}
+
+/* A trap handler of the code under test's own that never returns. */
+__attribute__((aligned(4))) static void TrapSpin(void) {
+  for (;;) Sink = Sink + 1u;
+}
+
+/* Points mtvec at TrapSpin, as code that installs its own handler might. */
+void MoveTrapVector(void) {
+  __asm__ __volatile__(".option push\n.option arch, +zicsr\ncsrw mtvec, %0\n.option pop"
+                       ::"r"((uintptr_t)&TrapSpin) : "memory");
+}

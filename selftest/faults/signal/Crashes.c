@@ -2,6 +2,7 @@
 
 #include "Crashes.h"
 
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -78,3 +79,14 @@ void CrashStackOverflow(void) { Sink = Deeper(0); }
 void Hang(void) {
   for (;;) Sink = Sink + 1;
 }
+
+void KillProcess(void) { (void)raise(SIGKILL); }
+
+void BlockAlarm(void) {
+  sigset_t alarm;
+  (void)sigemptyset(&alarm);
+  (void)sigaddset(&alarm, SIGALRM);
+  (void)sigprocmask(SIG_BLOCK, &alarm, NULL);
+}
+
+void DefaultSegv(void) { (void)signal(SIGSEGV, SIG_DFL); }

@@ -31,6 +31,18 @@ void CrashStackOverflow(void);
 /* Loops for ever. */
 void Hang(void);
 
+/* Ends the process at once, as CI kills a hung job: SIGKILL, which nobody
+   catches, so nothing buffered is written. */
+void KillProcess(void);
+
+/* Blocks SIGALRM, as a module that guards its own timer might, and
+   leaves it blocked. */
+void BlockAlarm(void);
+
+/* Puts SIGSEGV back to its default action, as a module that installs
+   and resets its own handler might. */
+void DefaultSegv(void);
+
 #ifdef __cplusplus
 }
 #endif

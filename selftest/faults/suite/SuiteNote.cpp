@@ -1,12 +1,12 @@
 #include "SuiteNote.h"
 
-#include <stdio.h>
-
+#include "port/unity_port.h"
 #include "unity.h"
 
 /* UnityPrint shows a newline as the two characters \n, so the line ends
-   here, on the same standard output the framework writes to. */
-static void SuiteNoteEnd(void) { (void)putchar('\n'); }
+   here, through the output the framework writes to. Not flushed: a row
+   shows which lines the framework itself hands on. */
+static void SuiteNoteEnd(void) { UnityPortOutputChar('\n'); }
 
 void SuiteNote(const char* text) {
   UnityPrint(text);
