@@ -68,6 +68,8 @@ set(SignalContainment
 # suite/CrashSuite.cpp with the faults of cpu/, as above. @symbol@ in an
 # expected output stands for the address of that symbol of the program.
 # ARMv7-M (Cortex-M3, Cortex-M4): the configurable faults and their causes.
+# The boards' console writes each line as it ends, so in FaultThenKilled
+# the note of the killed tearDown arrives as well.
 set(CpuFaults
   ReadUnmapped         Nothing                   FaultReadUnmapped         Nothing            -           expected/cpu/ReadUnmapped.txt          1
   UndefinedInstruction Nothing                   FaultUndefinedInstruction Nothing            -           expected/cpu/UndefinedInstruction.txt  1
