@@ -556,7 +556,7 @@ bool CalledByTheLibraries(const std::string& name) {
       "_Exit", "abort", "atexit", "exit", "fflush", "fprintf", "fputc", "fputs", "free",
       "fwrite", "getrlimit", "longjmp", "memcmp", "memcpy", "memmove", "memset", "putc",
       "putchar", "raise", "setitimer", "setjmp", "sigaction", "sigaddset", "sigaltstack",
-      "sigemptyset", "siglongjmp", "signal", "sigprocmask", "sigsetjmp", "snprintf",
+      "sigdelset", "sigemptyset", "siglongjmp", "signal", "sigprocmask", "sigsetjmp", "snprintf",
       "stderr", "stdout", "strchr", "strcmp", "strlen", "strncmp"};
   return kCalled.count(name) != 0;
 }
