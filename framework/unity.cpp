@@ -21,6 +21,12 @@ const char* const UnityStrPointless =
 const char* const UnityStrNullPointerForExpected =
     " Expected pointer to be NULL";
 const char* const UnityStrNullPointerForActual = " Actual pointer was NULL";
+const char* const UnityStrAtLeast = " Expected At Least ";
+const char* const UnityStrMoreThan = " Expected More Than ";
+const char* const UnityStrAtMost = " Expected At Most ";
+const char* const UnityStrLessThan = " Expected Less Than ";
+const char* const UnityStrInRange = " Expected In Range ";
+const char* const UnityStrTo = " To ";
 const char* const UnityStrStopped =
     "Stopped: a check failed or ignored where no test is running.\n";
 
@@ -234,15 +240,83 @@ static void UnityPrintNumberByStyle64(int64_t value, UnityNumberStyle style) {
   }
 }
 
+/* The FAIL line "<what><value> Was <actual>" of the 64-bit checks. */
+[[noreturn]] static void UnityFailWas64(const char* what, int64_t value,
+                                        int64_t actual, const char* msg,
+                                        UnityLine line,
+                                        UnityNumberStyle style) {
+  UnityTestResultsFailBegin(line);
+  UnityPrint(what);
+  UnityPrintNumberByStyle64(value, style);
+  UnityPrint(UnityStrWas);
+  UnityPrintNumberByStyle64(actual, style);
+  UnityFailAndAbort(msg);
+}
+
 void UnityAssertEqualNumber64(int64_t expected, int64_t actual,
                               const char* msg, UnityLine line,
                               UnityNumberStyle style) {
   expected = UnityCastToWidth(expected, style);
   actual = UnityCastToWidth(actual, style);
   if (expected == actual || UnityGuard()) return;
+  UnityFailWas64(UnityStrExpected, expected, actual, msg, line, style);
+}
+
+/* -1, 0 or 1 as a is below, equal to or above b, signed under bit 0x10 of
+   style, else unsigned. */
+static int UnityOrder(int64_t a, int64_t b, UnityNumberStyle style) {
+  if (style & 0x10) return a < b ? -1 : a > b ? 1 : 0;
+  const uint64_t ua = (uint64_t)a, ub = (uint64_t)b;
+  return ua < ub ? -1 : ua > ub ? 1 : 0;
+}
+
+void UnityAssertCompareNumber64(UnityComparison comparison, int64_t limit,
+                                int64_t actual, const char* msg,
+                                UnityLine line, UnityNumberStyle style) {
+  if (UnityGuard()) return;
+  limit = UnityCastToWidth(limit, style);
+  actual = UnityCastToWidth(actual, style);
+  const int order = UnityOrder(actual, limit, style);
+  const char* expected;
+  int holds;
+  switch (comparison) {
+    case UnityAtLeast:
+      holds = order >= 0;
+      expected = UnityStrAtLeast;
+      break;
+    case UnityMoreThan:
+      holds = order > 0;
+      expected = UnityStrMoreThan;
+      break;
+    case UnityAtMost:
+      holds = order <= 0;
+      expected = UnityStrAtMost;
+      break;
+    default:
+      holds = order < 0;
+      expected = UnityStrLessThan;
+      break;
+  }
+  if (holds) return;
+  UnityFailWas64(expected, limit, actual, msg, line, style);
+}
+
+void UnityAssertNumberInRange64(int64_t low, int64_t high, int64_t actual,
+                                const char* msg, UnityLine line,
+                                UnityNumberStyle style) {
+  if (UnityGuard()) return;
+  low = UnityCastToWidth(low, style);
+  high = UnityCastToWidth(high, style);
+  actual = UnityCastToWidth(actual, style);
+  if (UnityOrder(actual, low, style) >= 0 &&
+      UnityOrder(actual, high, style) <= 0) {
+    return;
+  }
   UnityTestResultsFailBegin(line);
-  UnityPrint(UnityStrExpected);
-  UnityPrintNumberByStyle64(expected, style);
+  UnityPrint(UnityStrInRange);
+  UnityPrintNumberByStyle64(low, style);
+  UnityPrint(UnityStrTo);
+  UnityPrintNumberByStyle64(high, style);
   UnityPrint(UnityStrWas);
   UnityPrintNumberByStyle64(actual, style);
   UnityFailAndAbort(msg);

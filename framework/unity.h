@@ -70,6 +70,12 @@ extern const char* const UnityStrDelta;                  /* " Values Not Within 
 extern const char* const UnityStrPointless;              /* " You Asked Me To Compare Nothing, Which Was Pointless." */
 extern const char* const UnityStrNullPointerForExpected; /* " Expected pointer to be NULL" */
 extern const char* const UnityStrNullPointerForActual;   /* " Actual pointer was NULL" */
+extern const char* const UnityStrAtLeast;                /* " Expected At Least " */
+extern const char* const UnityStrMoreThan;               /* " Expected More Than " */
+extern const char* const UnityStrAtMost;                 /* " Expected At Most " */
+extern const char* const UnityStrLessThan;               /* " Expected Less Than " */
+extern const char* const UnityStrInRange;                /* " Expected In Range " */
+extern const char* const UnityStrTo;                     /* " To " */
 /* The line, ending in a newline, that stops a program whose check failed
    where no test is running. */
 extern const char* const UnityStrStopped;
@@ -131,6 +137,32 @@ void UnityAssertEqualNumber(int32_t expected, int32_t actual, const char* msg,
 void UnityAssertEqualNumber64(int64_t expected, int64_t actual,
                               const char* msg, UnityLine line,
                               UnityNumberStyle style);
+
+/* How actual must stand to the limit in UnityAssertCompareNumber64. */
+typedef uint8_t UnityComparison;
+enum {
+  UnityAtLeast,  /* actual >= limit */
+  UnityMoreThan, /* actual > limit */
+  UnityAtMost,   /* actual <= limit */
+  UnityLessThan  /* actual < limit; every higher code reads as this one */
+};
+
+/* Fails unless actual stands to limit as comparison says, both first cast
+   to the style's width (1, 2, 4 or 8 bytes, as UnityAssertEqualNumber64
+   casts) and compared signed under bit 0x10, else unsigned. Prints
+   " Expected At Least <limit> Was <actual>" (More Than, At Most, Less
+   Than), the values as UnityAssertEqualNumber64 prints them. Guarded. */
+void UnityAssertCompareNumber64(UnityComparison comparison, int64_t limit,
+                                int64_t actual, const char* msg,
+                                UnityLine line, UnityNumberStyle style);
+
+/* Fails unless low <= actual <= high, read and cast as
+   UnityAssertCompareNumber64 does, so a range whose low is above its high
+   holds no value. Prints " Expected In Range <low> To <high> Was
+   <actual>". Guarded. */
+void UnityAssertNumberInRange64(int64_t low, int64_t high, int64_t actual,
+                                const char* msg, UnityLine line,
+                                UnityNumberStyle style);
 
 /* Fails when the two addresses differ, printing both as UnityPrintPointer
    does; guarded as UnityAssertEqualNumber. */

@@ -68,15 +68,20 @@ extern "C" {
 #define BT_EQ_X16_MSG(e, a, msg) BT_EQ_NUMBER_(uint16_t, UnityStyleHex16, e, a, msg)
 #define BT_EQ_X32_MSG(e, a, msg) BT_EQ_NUMBER_(uint32_t, UnityStyleHex32, e, a, msg)
 #define BT_EQ_X64_MSG(e, a, msg) BT_EQ_NUMBER64_(uint64_t, UnityStyleHex64, e, a, msg)
-/* Any two integers, compared in signed decimal at the width of the wider
-   one after the usual conversions (as e == a does): 32 bits for int, 64
-   for a 64-bit operand. The width comes from sizeof, which evaluates
-   nothing, so each operand is still evaluated once. */
+/* Any two integers, compared as e == a compares them: at the width of the
+   wider one after the usual conversions (32 bits for int, 64 for a 64-bit
+   operand), printed in signed decimal, or unsigned where the conversions
+   make the pair unsigned. */
 #define BT_EQ_MSG(e, a, msg)                                                       \
   UnityAssertEqualNumber64((int64_t)BT_INTEGER_(e), (int64_t)BT_INTEGER_(a), (msg), \
-                           BT_LINE, BT_WIDER_SIGNED_STYLE_(e, a))
-#define BT_WIDER_SIGNED_STYLE_(e, a) \
-  ((UnityNumberStyle)(sizeof((e) | (a)) > 4 ? UnityStyleSigned64 : UnityStyleSigned32))
+                           BT_LINE, BT_COMMON_STYLE_((e) | (a)))
+
+/* The decimal style of the type that the usual conversions give x: 64 or
+   32 bits wide, unsigned when that type is. Neither sizeof nor the arm
+   that 0 ? ... : 0 does not take evaluates x, so the operands inside x are
+   still evaluated once, by the call. */
+#define BT_COMMON_STYLE_(x) \
+  ((UnityNumberStyle)(((0 ? (x) : 0) - 1 > 0 ? 0x20 : 0x10) | (sizeof(x) > 4 ? 8 : 4)))
 
 #define BT_EQ_I8(e, a) BT_EQ_I8_MSG(e, a, NULL)
 #define BT_EQ_I16(e, a) BT_EQ_I16_MSG(e, a, NULL)
@@ -135,6 +140,161 @@ extern "C" {
 #define BT_NEAR_U64(d, e, a) BT_NEAR_U64_MSG(d, e, a, NULL)
 #define BT_NEAR_X64(d, e, a) BT_NEAR_X64_MSG(d, e, a, NULL)
 #define BT_NEAR(d, e, a) BT_NEAR_MSG(d, e, a, NULL)
+
+/* ---- Order: BT_GE(limit, actual) holds when actual >= limit, BT_GT when
+   actual > limit, BT_LE when actual <= limit, BT_LT when actual < limit;
+   BT_IN_RANGE(low, high, actual) when low <= actual <= high. The width
+   forms cast every value to their width and compare signed for I, unsigned
+   for U and X; the plain forms compare as the C comparison would, at the
+   width and signedness that the usual conversions give the operands. ---- */
+
+#define BT_ORDER_(type, style, comparison, limit, a, msg)                        \
+  UnityAssertCompareNumber64((comparison), (int64_t)(type)BT_INTEGER_(limit),  \
+                             (int64_t)(type)BT_INTEGER_(a), (msg), BT_LINE, (style))
+#define BT_RANGE_(type, style, low, high, a, msg)                                              \
+  UnityAssertNumberInRange64((int64_t)(type)BT_INTEGER_(low), (int64_t)(type)BT_INTEGER_(high), \
+                             (int64_t)(type)BT_INTEGER_(a), (msg), BT_LINE, (style))
+#define BT_ORDER_COMMON_(comparison, limit, a, msg)                                              \
+  UnityAssertCompareNumber64((comparison), (int64_t)BT_INTEGER_(limit), (int64_t)BT_INTEGER_(a), \
+                             (msg), BT_LINE, BT_COMMON_STYLE_((limit) | (a)))
+
+#define BT_GE_I8_MSG(limit, a, msg) BT_ORDER_(int8_t, UnityStyleSigned8, UnityAtLeast, limit, a, msg)
+#define BT_GE_I16_MSG(limit, a, msg) BT_ORDER_(int16_t, UnityStyleSigned16, UnityAtLeast, limit, a, msg)
+#define BT_GE_I32_MSG(limit, a, msg) BT_ORDER_(int32_t, UnityStyleSigned32, UnityAtLeast, limit, a, msg)
+#define BT_GE_I64_MSG(limit, a, msg) BT_ORDER_(int64_t, UnityStyleSigned64, UnityAtLeast, limit, a, msg)
+#define BT_GE_U8_MSG(limit, a, msg) BT_ORDER_(uint8_t, UnityStyleUnsigned8, UnityAtLeast, limit, a, msg)
+#define BT_GE_U16_MSG(limit, a, msg) BT_ORDER_(uint16_t, UnityStyleUnsigned16, UnityAtLeast, limit, a, msg)
+#define BT_GE_U32_MSG(limit, a, msg) BT_ORDER_(uint32_t, UnityStyleUnsigned32, UnityAtLeast, limit, a, msg)
+#define BT_GE_U64_MSG(limit, a, msg) BT_ORDER_(uint64_t, UnityStyleUnsigned64, UnityAtLeast, limit, a, msg)
+#define BT_GE_X8_MSG(limit, a, msg) BT_ORDER_(uint8_t, UnityStyleHex8, UnityAtLeast, limit, a, msg)
+#define BT_GE_X16_MSG(limit, a, msg) BT_ORDER_(uint16_t, UnityStyleHex16, UnityAtLeast, limit, a, msg)
+#define BT_GE_X32_MSG(limit, a, msg) BT_ORDER_(uint32_t, UnityStyleHex32, UnityAtLeast, limit, a, msg)
+#define BT_GE_X64_MSG(limit, a, msg) BT_ORDER_(uint64_t, UnityStyleHex64, UnityAtLeast, limit, a, msg)
+#define BT_GE_MSG(limit, a, msg) BT_ORDER_COMMON_(UnityAtLeast, limit, a, msg)
+#define BT_GE_I8(limit, a) BT_GE_I8_MSG(limit, a, NULL)
+#define BT_GE_I16(limit, a) BT_GE_I16_MSG(limit, a, NULL)
+#define BT_GE_I32(limit, a) BT_GE_I32_MSG(limit, a, NULL)
+#define BT_GE_I64(limit, a) BT_GE_I64_MSG(limit, a, NULL)
+#define BT_GE_U8(limit, a) BT_GE_U8_MSG(limit, a, NULL)
+#define BT_GE_U16(limit, a) BT_GE_U16_MSG(limit, a, NULL)
+#define BT_GE_U32(limit, a) BT_GE_U32_MSG(limit, a, NULL)
+#define BT_GE_U64(limit, a) BT_GE_U64_MSG(limit, a, NULL)
+#define BT_GE_X8(limit, a) BT_GE_X8_MSG(limit, a, NULL)
+#define BT_GE_X16(limit, a) BT_GE_X16_MSG(limit, a, NULL)
+#define BT_GE_X32(limit, a) BT_GE_X32_MSG(limit, a, NULL)
+#define BT_GE_X64(limit, a) BT_GE_X64_MSG(limit, a, NULL)
+#define BT_GE(limit, a) BT_GE_MSG(limit, a, NULL)
+
+#define BT_GT_I8_MSG(limit, a, msg) BT_ORDER_(int8_t, UnityStyleSigned8, UnityMoreThan, limit, a, msg)
+#define BT_GT_I16_MSG(limit, a, msg) BT_ORDER_(int16_t, UnityStyleSigned16, UnityMoreThan, limit, a, msg)
+#define BT_GT_I32_MSG(limit, a, msg) BT_ORDER_(int32_t, UnityStyleSigned32, UnityMoreThan, limit, a, msg)
+#define BT_GT_I64_MSG(limit, a, msg) BT_ORDER_(int64_t, UnityStyleSigned64, UnityMoreThan, limit, a, msg)
+#define BT_GT_U8_MSG(limit, a, msg) BT_ORDER_(uint8_t, UnityStyleUnsigned8, UnityMoreThan, limit, a, msg)
+#define BT_GT_U16_MSG(limit, a, msg) BT_ORDER_(uint16_t, UnityStyleUnsigned16, UnityMoreThan, limit, a, msg)
+#define BT_GT_U32_MSG(limit, a, msg) BT_ORDER_(uint32_t, UnityStyleUnsigned32, UnityMoreThan, limit, a, msg)
+#define BT_GT_U64_MSG(limit, a, msg) BT_ORDER_(uint64_t, UnityStyleUnsigned64, UnityMoreThan, limit, a, msg)
+#define BT_GT_X8_MSG(limit, a, msg) BT_ORDER_(uint8_t, UnityStyleHex8, UnityMoreThan, limit, a, msg)
+#define BT_GT_X16_MSG(limit, a, msg) BT_ORDER_(uint16_t, UnityStyleHex16, UnityMoreThan, limit, a, msg)
+#define BT_GT_X32_MSG(limit, a, msg) BT_ORDER_(uint32_t, UnityStyleHex32, UnityMoreThan, limit, a, msg)
+#define BT_GT_X64_MSG(limit, a, msg) BT_ORDER_(uint64_t, UnityStyleHex64, UnityMoreThan, limit, a, msg)
+#define BT_GT_MSG(limit, a, msg) BT_ORDER_COMMON_(UnityMoreThan, limit, a, msg)
+#define BT_GT_I8(limit, a) BT_GT_I8_MSG(limit, a, NULL)
+#define BT_GT_I16(limit, a) BT_GT_I16_MSG(limit, a, NULL)
+#define BT_GT_I32(limit, a) BT_GT_I32_MSG(limit, a, NULL)
+#define BT_GT_I64(limit, a) BT_GT_I64_MSG(limit, a, NULL)
+#define BT_GT_U8(limit, a) BT_GT_U8_MSG(limit, a, NULL)
+#define BT_GT_U16(limit, a) BT_GT_U16_MSG(limit, a, NULL)
+#define BT_GT_U32(limit, a) BT_GT_U32_MSG(limit, a, NULL)
+#define BT_GT_U64(limit, a) BT_GT_U64_MSG(limit, a, NULL)
+#define BT_GT_X8(limit, a) BT_GT_X8_MSG(limit, a, NULL)
+#define BT_GT_X16(limit, a) BT_GT_X16_MSG(limit, a, NULL)
+#define BT_GT_X32(limit, a) BT_GT_X32_MSG(limit, a, NULL)
+#define BT_GT_X64(limit, a) BT_GT_X64_MSG(limit, a, NULL)
+#define BT_GT(limit, a) BT_GT_MSG(limit, a, NULL)
+
+#define BT_LE_I8_MSG(limit, a, msg) BT_ORDER_(int8_t, UnityStyleSigned8, UnityAtMost, limit, a, msg)
+#define BT_LE_I16_MSG(limit, a, msg) BT_ORDER_(int16_t, UnityStyleSigned16, UnityAtMost, limit, a, msg)
+#define BT_LE_I32_MSG(limit, a, msg) BT_ORDER_(int32_t, UnityStyleSigned32, UnityAtMost, limit, a, msg)
+#define BT_LE_I64_MSG(limit, a, msg) BT_ORDER_(int64_t, UnityStyleSigned64, UnityAtMost, limit, a, msg)
+#define BT_LE_U8_MSG(limit, a, msg) BT_ORDER_(uint8_t, UnityStyleUnsigned8, UnityAtMost, limit, a, msg)
+#define BT_LE_U16_MSG(limit, a, msg) BT_ORDER_(uint16_t, UnityStyleUnsigned16, UnityAtMost, limit, a, msg)
+#define BT_LE_U32_MSG(limit, a, msg) BT_ORDER_(uint32_t, UnityStyleUnsigned32, UnityAtMost, limit, a, msg)
+#define BT_LE_U64_MSG(limit, a, msg) BT_ORDER_(uint64_t, UnityStyleUnsigned64, UnityAtMost, limit, a, msg)
+#define BT_LE_X8_MSG(limit, a, msg) BT_ORDER_(uint8_t, UnityStyleHex8, UnityAtMost, limit, a, msg)
+#define BT_LE_X16_MSG(limit, a, msg) BT_ORDER_(uint16_t, UnityStyleHex16, UnityAtMost, limit, a, msg)
+#define BT_LE_X32_MSG(limit, a, msg) BT_ORDER_(uint32_t, UnityStyleHex32, UnityAtMost, limit, a, msg)
+#define BT_LE_X64_MSG(limit, a, msg) BT_ORDER_(uint64_t, UnityStyleHex64, UnityAtMost, limit, a, msg)
+#define BT_LE_MSG(limit, a, msg) BT_ORDER_COMMON_(UnityAtMost, limit, a, msg)
+#define BT_LE_I8(limit, a) BT_LE_I8_MSG(limit, a, NULL)
+#define BT_LE_I16(limit, a) BT_LE_I16_MSG(limit, a, NULL)
+#define BT_LE_I32(limit, a) BT_LE_I32_MSG(limit, a, NULL)
+#define BT_LE_I64(limit, a) BT_LE_I64_MSG(limit, a, NULL)
+#define BT_LE_U8(limit, a) BT_LE_U8_MSG(limit, a, NULL)
+#define BT_LE_U16(limit, a) BT_LE_U16_MSG(limit, a, NULL)
+#define BT_LE_U32(limit, a) BT_LE_U32_MSG(limit, a, NULL)
+#define BT_LE_U64(limit, a) BT_LE_U64_MSG(limit, a, NULL)
+#define BT_LE_X8(limit, a) BT_LE_X8_MSG(limit, a, NULL)
+#define BT_LE_X16(limit, a) BT_LE_X16_MSG(limit, a, NULL)
+#define BT_LE_X32(limit, a) BT_LE_X32_MSG(limit, a, NULL)
+#define BT_LE_X64(limit, a) BT_LE_X64_MSG(limit, a, NULL)
+#define BT_LE(limit, a) BT_LE_MSG(limit, a, NULL)
+
+#define BT_LT_I8_MSG(limit, a, msg) BT_ORDER_(int8_t, UnityStyleSigned8, UnityLessThan, limit, a, msg)
+#define BT_LT_I16_MSG(limit, a, msg) BT_ORDER_(int16_t, UnityStyleSigned16, UnityLessThan, limit, a, msg)
+#define BT_LT_I32_MSG(limit, a, msg) BT_ORDER_(int32_t, UnityStyleSigned32, UnityLessThan, limit, a, msg)
+#define BT_LT_I64_MSG(limit, a, msg) BT_ORDER_(int64_t, UnityStyleSigned64, UnityLessThan, limit, a, msg)
+#define BT_LT_U8_MSG(limit, a, msg) BT_ORDER_(uint8_t, UnityStyleUnsigned8, UnityLessThan, limit, a, msg)
+#define BT_LT_U16_MSG(limit, a, msg) BT_ORDER_(uint16_t, UnityStyleUnsigned16, UnityLessThan, limit, a, msg)
+#define BT_LT_U32_MSG(limit, a, msg) BT_ORDER_(uint32_t, UnityStyleUnsigned32, UnityLessThan, limit, a, msg)
+#define BT_LT_U64_MSG(limit, a, msg) BT_ORDER_(uint64_t, UnityStyleUnsigned64, UnityLessThan, limit, a, msg)
+#define BT_LT_X8_MSG(limit, a, msg) BT_ORDER_(uint8_t, UnityStyleHex8, UnityLessThan, limit, a, msg)
+#define BT_LT_X16_MSG(limit, a, msg) BT_ORDER_(uint16_t, UnityStyleHex16, UnityLessThan, limit, a, msg)
+#define BT_LT_X32_MSG(limit, a, msg) BT_ORDER_(uint32_t, UnityStyleHex32, UnityLessThan, limit, a, msg)
+#define BT_LT_X64_MSG(limit, a, msg) BT_ORDER_(uint64_t, UnityStyleHex64, UnityLessThan, limit, a, msg)
+#define BT_LT_MSG(limit, a, msg) BT_ORDER_COMMON_(UnityLessThan, limit, a, msg)
+#define BT_LT_I8(limit, a) BT_LT_I8_MSG(limit, a, NULL)
+#define BT_LT_I16(limit, a) BT_LT_I16_MSG(limit, a, NULL)
+#define BT_LT_I32(limit, a) BT_LT_I32_MSG(limit, a, NULL)
+#define BT_LT_I64(limit, a) BT_LT_I64_MSG(limit, a, NULL)
+#define BT_LT_U8(limit, a) BT_LT_U8_MSG(limit, a, NULL)
+#define BT_LT_U16(limit, a) BT_LT_U16_MSG(limit, a, NULL)
+#define BT_LT_U32(limit, a) BT_LT_U32_MSG(limit, a, NULL)
+#define BT_LT_U64(limit, a) BT_LT_U64_MSG(limit, a, NULL)
+#define BT_LT_X8(limit, a) BT_LT_X8_MSG(limit, a, NULL)
+#define BT_LT_X16(limit, a) BT_LT_X16_MSG(limit, a, NULL)
+#define BT_LT_X32(limit, a) BT_LT_X32_MSG(limit, a, NULL)
+#define BT_LT_X64(limit, a) BT_LT_X64_MSG(limit, a, NULL)
+#define BT_LT(limit, a) BT_LT_MSG(limit, a, NULL)
+
+#define BT_IN_RANGE_I8_MSG(low, high, a, msg) BT_RANGE_(int8_t, UnityStyleSigned8, low, high, a, msg)
+#define BT_IN_RANGE_I16_MSG(low, high, a, msg) BT_RANGE_(int16_t, UnityStyleSigned16, low, high, a, msg)
+#define BT_IN_RANGE_I32_MSG(low, high, a, msg) BT_RANGE_(int32_t, UnityStyleSigned32, low, high, a, msg)
+#define BT_IN_RANGE_I64_MSG(low, high, a, msg) BT_RANGE_(int64_t, UnityStyleSigned64, low, high, a, msg)
+#define BT_IN_RANGE_U8_MSG(low, high, a, msg) BT_RANGE_(uint8_t, UnityStyleUnsigned8, low, high, a, msg)
+#define BT_IN_RANGE_U16_MSG(low, high, a, msg) BT_RANGE_(uint16_t, UnityStyleUnsigned16, low, high, a, msg)
+#define BT_IN_RANGE_U32_MSG(low, high, a, msg) BT_RANGE_(uint32_t, UnityStyleUnsigned32, low, high, a, msg)
+#define BT_IN_RANGE_U64_MSG(low, high, a, msg) BT_RANGE_(uint64_t, UnityStyleUnsigned64, low, high, a, msg)
+#define BT_IN_RANGE_X8_MSG(low, high, a, msg) BT_RANGE_(uint8_t, UnityStyleHex8, low, high, a, msg)
+#define BT_IN_RANGE_X16_MSG(low, high, a, msg) BT_RANGE_(uint16_t, UnityStyleHex16, low, high, a, msg)
+#define BT_IN_RANGE_X32_MSG(low, high, a, msg) BT_RANGE_(uint32_t, UnityStyleHex32, low, high, a, msg)
+#define BT_IN_RANGE_X64_MSG(low, high, a, msg) BT_RANGE_(uint64_t, UnityStyleHex64, low, high, a, msg)
+#define BT_IN_RANGE_MSG(low, high, a, msg)                                           \
+  UnityAssertNumberInRange64((int64_t)BT_INTEGER_(low), (int64_t)BT_INTEGER_(high),  \
+                             (int64_t)BT_INTEGER_(a), (msg), BT_LINE,                \
+                             BT_COMMON_STYLE_((low) | (high) | (a)))
+#define BT_IN_RANGE_I8(low, high, a) BT_IN_RANGE_I8_MSG(low, high, a, NULL)
+#define BT_IN_RANGE_I16(low, high, a) BT_IN_RANGE_I16_MSG(low, high, a, NULL)
+#define BT_IN_RANGE_I32(low, high, a) BT_IN_RANGE_I32_MSG(low, high, a, NULL)
+#define BT_IN_RANGE_I64(low, high, a) BT_IN_RANGE_I64_MSG(low, high, a, NULL)
+#define BT_IN_RANGE_U8(low, high, a) BT_IN_RANGE_U8_MSG(low, high, a, NULL)
+#define BT_IN_RANGE_U16(low, high, a) BT_IN_RANGE_U16_MSG(low, high, a, NULL)
+#define BT_IN_RANGE_U32(low, high, a) BT_IN_RANGE_U32_MSG(low, high, a, NULL)
+#define BT_IN_RANGE_U64(low, high, a) BT_IN_RANGE_U64_MSG(low, high, a, NULL)
+#define BT_IN_RANGE_X8(low, high, a) BT_IN_RANGE_X8_MSG(low, high, a, NULL)
+#define BT_IN_RANGE_X16(low, high, a) BT_IN_RANGE_X16_MSG(low, high, a, NULL)
+#define BT_IN_RANGE_X32(low, high, a) BT_IN_RANGE_X32_MSG(low, high, a, NULL)
+#define BT_IN_RANGE_X64(low, high, a) BT_IN_RANGE_X64_MSG(low, high, a, NULL)
+#define BT_IN_RANGE(low, high, a) BT_IN_RANGE_MSG(low, high, a, NULL)
 
 /* ---- Floating values within a tolerance. ---- */
 

@@ -92,6 +92,14 @@ static void test_C_macros(void) {
   BT_EQ_X64(0x100000000u, 0x100000000u);
   BT_EQ(3, 3);
   BT_BITS(0xF0u, 0x1Fu, 0x10u);
+  BT_GE_I8(-1, 0x17F);
+  BT_GT_U16(1, 2);
+  BT_LE_X32(0xFFu, 0xFFu);
+  BT_LT_I64_MSG(INT64_MIN + 1, INT64_MIN, "m");
+  BT_GE(0, 0xFFFFFFFFu);
+  BT_LT(1, 0);
+  BT_IN_RANGE_U8(1, 3, 0x102);
+  BT_IN_RANGE_MSG(-1, 1, 0, "m");
   BT_NEAR_I8(1, 0x17F, 0x7E);
   BT_NEAR_I16(1, 0, 1);
   BT_NEAR_I32(1, 0, -1);

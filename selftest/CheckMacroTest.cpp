@@ -81,6 +81,48 @@ const std::string kPasses;  // no FAIL line: the check returns
   X(EqConvertsAsEqualityDoes, BT_EQ, (Once(-1), Once(0xFFFFFFFFu)), 2, kPasses)              \
   X(EqWiderKeepsTheSign, BT_EQ, (Once(-1), Once(INT64_C(0xFFFFFFFF))), 2,                     \
     " Expected -1 Was 4294967295")                                                           \
+  X(EqUnsignedPrintsUnsigned, BT_EQ, (Once(UINT64_MAX), Once(0)), 2,                         \
+    " Expected 18446744073709551615 Was 0")                                                  \
+  X(GeI8, BT_GE_I8, (Once(-1), Once(0x80)), 2, " Expected At Least -1 Was -128")             \
+  X(GeI8Equal, BT_GE_I8, (Once(5), Once(0x105)), 2, kPasses)                                 \
+  X(GtI16, BT_GT_I16, (Once(5), Once(5)), 2, " Expected More Than 5 Was 5")                  \
+  X(GtI16Holds, BT_GT_I16, (Once(-32768), Once(-32767)), 2, kPasses)                         \
+  X(LeI8Signed, BT_LE_I8, (Once(0x10), Once(-1)), 2, kPasses)                                \
+  X(LeU8Unsigned, BT_LE_U8, (Once(0x10), Once(-1)), 2, " Expected At Most 16 Was 255")       \
+  X(LtX16, BT_LT_X16, (Once(0x10), Once(0x10010)), 2, " Expected Less Than 0x0010 Was 0x0010") \
+  X(GeU32, BT_GE_U32, (Once(1), Once(0x100000000LL)), 2, " Expected At Least 1 Was 0")        \
+  X(GeI32Holds, BT_GE_I32, (Once(-5), Once(0)), 2, kPasses)                                  \
+  X(LeX32Unsigned, BT_LE_X32, (Once(0), Once(0x80000000u)), 2,                               \
+    " Expected At Most 0x00000000 Was 0x80000000")                                           \
+  X(GtI64, BT_GT_I64, (Once(INT64_MAX), Once(INT64_MIN)), 2,                                 \
+    " Expected More Than 9223372036854775807 Was -9223372036854775808")                      \
+  X(LtU64, BT_LT_U64, (Once(1), Once(UINT64_MAX)), 2,                                        \
+    " Expected Less Than 1 Was 18446744073709551615")                                        \
+  X(GeX64Unsigned, BT_GE_X64, (Once(1), Once(UINT64_MAX)), 2, kPasses)                       \
+  X(LtX64, BT_LT_X64, (Once(0), Once(0)), 2,                                                 \
+    " Expected Less Than 0x0000000000000000 Was 0x0000000000000000")                         \
+  X(InRangeI8, BT_IN_RANGE_I8, (Once(-2), Once(2), Once(0x83)), 3,                           \
+    " Expected In Range -2 To 2 Was -125")                                                   \
+  X(InRangeU16Low, BT_IN_RANGE_U16, (Once(3), Once(9), Once(3)), 3, kPasses)                 \
+  X(InRangeU16High, BT_IN_RANGE_U16, (Once(3), Once(9), Once(9)), 3, kPasses)                \
+  X(InRangeU16Above, BT_IN_RANGE_U16, (Once(3), Once(9), Once(10)), 3,                       \
+    " Expected In Range 3 To 9 Was 10")                                                      \
+  X(InRangeX8Cut, BT_IN_RANGE_X8, (Once(0x10), Once(0x20), Once(0x115)), 3, kPasses)         \
+  X(InRangeI64, BT_IN_RANGE_I64, (Once(INT64_MIN), Once(-1), Once(0)), 3,                    \
+    " Expected In Range -9223372036854775808 To -1 Was 0")                                   \
+  X(InRangeX32, BT_IN_RANGE_X32, (Once(0x10), Once(0x20), Once(0xF)), 3,                     \
+    " Expected In Range 0x00000010 To 0x00000020 Was 0x0000000F")                            \
+  X(Ge, BT_GE, (Once(0), Once(-1)), 2, " Expected At Least 0 Was -1")                        \
+  X(GeUnsignedPair, BT_GE, (Once(0), Once(0xFFFFFFFFu)), 2, kPasses)                         \
+  X(GeConvertsAsCDoes, BT_GE, (Once(-1), Once(0u)), 2, " Expected At Least 4294967295 Was 0") \
+  X(LtWider, BT_LT, (Once(1), Once(INT64_C(0x100000000))), 2,                                \
+    " Expected Less Than 1 Was 4294967296")                                                  \
+  X(GtWiderUnsigned, BT_GT, (Once(UINT64_MAX), Once(0)), 2,                                  \
+    " Expected More Than 18446744073709551615 Was 0")                                        \
+  X(InRange, BT_IN_RANGE, (Once(1), Once(10), Once(11)), 3, " Expected In Range 1 To 10 Was 11") \
+  X(InRangeEmpty, BT_IN_RANGE, (Once(5), Once(1), Once(3)), 3, " Expected In Range 5 To 1 Was 3") \
+  X(InRangeWider, BT_IN_RANGE, (Once(0), Once(INT64_C(0x100000000)), Once(INT64_C(0x100000000))), 3, \
+    kPasses)                                                                                 \
   X(Bits, BT_BITS, (Once(0xF), Once(0x5), Once(0x7)), 3,                                     \
     " Expected " + std::string(28, 'X') + "0101 Was " + std::string(28, 'X') + "0111")      \
   X(NearI8, BT_NEAR_I8, (Once(1), Once(-1), Once(1)), 3,                                     \

@@ -1,5 +1,6 @@
-// The 64-bit printing, the width-cast equality check, the pointer check and
-// the double precision tolerance check: printed forms byte for byte.
+// The 64-bit printing, the width-cast equality and order checks, the
+// pointer check and the double precision tolerance check: printed forms
+// byte for byte.
 #include <stdint.h>
 
 #include <limits>
@@ -43,6 +44,24 @@ void CheckWithin64(void) {
   UnityAssertNumbersWithin64(g_within->delta, g_within->expected,
                              g_within->actual, g_checkMessage, kCheckLine,
                              g_within->style);
+  g_checkReturned = 1;
+}
+
+struct OrderCase {
+  UnityComparison comparison;  // ignored by the range rows
+  int64_t low, high, actual;   // high: the range rows only
+  UnityNumberStyle style;
+  const char* detail;  // null: passes
+};
+const OrderCase* g_order;
+void CheckCompare64(void) {
+  UnityAssertCompareNumber64(g_order->comparison, g_order->low, g_order->actual,
+                             g_checkMessage, kCheckLine, g_order->style);
+  g_checkReturned = 1;
+}
+void CheckInRange64(void) {
+  UnityAssertNumberInRange64(g_order->low, g_order->high, g_order->actual,
+                             g_checkMessage, kCheckLine, g_order->style);
   g_checkReturned = 1;
 }
 
@@ -205,6 +224,54 @@ TEST_F(UnityFixture, AssertNumbersWithin64MeasuresTheExactDistance) {
                                     << (int)c.style);
     g_within = &c;
     ExpectCheck(CheckWithin64, c.detail);
+  }
+}
+
+TEST_F(UnityFixture, AssertCompareNumber64OrdersInTheStylesReading) {
+  static const OrderCase kCases[] = {
+      {UnityAtLeast, 5, 0, 5, UnityStyleSigned32, nullptr},
+      {UnityAtLeast, 5, 0, 4, UnityStyleSigned32, " Expected At Least 5 Was 4"},
+      {UnityMoreThan, 5, 0, 5, UnityStyleSigned32, " Expected More Than 5 Was 5"},
+      {UnityAtMost, 5, 0, 5, UnityStyleSigned32, nullptr},
+      {UnityAtMost, 5, 0, 6, UnityStyleSigned32, " Expected At Most 5 Was 6"},
+      {UnityLessThan, 5, 0, 5, UnityStyleSigned32, " Expected Less Than 5 Was 5"},
+      // A code above the four reads as less than.
+      {9, 5, 0, 5, UnityStyleSigned32, " Expected Less Than 5 Was 5"},
+      {9, 5, 0, 4, UnityStyleSigned32, nullptr},
+      // The same bits order the other way in the unsigned and hex readings.
+      {UnityLessThan, 0, 0, -1, UnityStyleSigned64, nullptr},
+      {UnityLessThan, 0, 0, -1, UnityStyleUnsigned64,
+       " Expected Less Than 0 Was 18446744073709551615"},
+      {UnityLessThan, 0, 0, -1, UnityStyleHex16, " Expected Less Than 0x0000 Was 0xFFFF"},
+      // Cast to the width first: 0x1FF is -1 at 8 bits.
+      {UnityAtLeast, 0, 0, 0x1FF, UnityStyleSigned8, " Expected At Least 0 Was -1"},
+  };
+  for (const OrderCase& c : kCases) {
+    SCOPED_TRACE(testing::Message() << "code " << (int)c.comparison << " " << c.low << " "
+                                    << c.actual << " style 0x" << std::hex << (int)c.style);
+    g_order = &c;
+    ExpectCheck(CheckCompare64, c.detail);
+  }
+}
+
+TEST_F(UnityFixture, AssertNumberInRange64HoldsBothEnds) {
+  static const OrderCase kCases[] = {
+      {0, -3, 3, -3, UnityStyleSigned32, nullptr},
+      {0, -3, 3, 3, UnityStyleSigned32, nullptr},
+      {0, -3, 3, 4, UnityStyleSigned32, " Expected In Range -3 To 3 Was 4"},
+      {0, -3, 3, -4, UnityStyleSigned32, " Expected In Range -3 To 3 Was -4"},
+      // Read unsigned, -3 is 4294967293: a range from it to 3 holds nothing.
+      {0, -3, 3, 0, UnityStyleUnsigned32, " Expected In Range 4294967293 To 3 Was 0"},
+      {0, 3, -3, 7, UnityStyleUnsigned32, nullptr},
+      {0, 0, INT64_MAX, -1, UnityStyleHex64,
+       " Expected In Range 0x0000000000000000 To 0x7FFFFFFFFFFFFFFF Was 0xFFFFFFFFFFFFFFFF"},
+      {0, 1, 1, 0x101, UnityStyleUnsigned8, nullptr},
+  };
+  for (const OrderCase& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.low << " " << c.high << " " << c.actual << " style 0x"
+                                    << std::hex << (int)c.style);
+    g_order = &c;
+    ExpectCheck(CheckInRange64, c.detail);
   }
 }
 

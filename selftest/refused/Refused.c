@@ -30,6 +30,8 @@ void Refused_checks(void) {
   BT_EQ_ARRAY_U16(halves, halves, 2);
   BT_EQ_ARRAY_U32(words, words, 2);
   BT_NEAR_DOUBLE(0.1, half, 0.5);
+  BT_GE(0, wide);
+  BT_IN_RANGE_U8(0, 9, bytes[1]);
   (void)reals;
 #if REFUSED_CASE == 1
   BT_EQ(1.5, 1.9);
@@ -59,5 +61,13 @@ void Refused_checks(void) {
   BT_EQ_ARRAY_U32(reals, reals, 2);
 #elif REFUSED_CASE == 14
   BT_EQ_ARRAY_I16_MSG(halves, halves, 1.5, "m");
+#elif REFUSED_CASE == 15
+  BT_GE(0, half);
+#elif REFUSED_CASE == 16
+  BT_LT_U16(0.5f, 1);
+#elif REFUSED_CASE == 17
+  BT_IN_RANGE_I32_MSG(0, half, 1, "m");
+#elif REFUSED_CASE == 18
+  BT_IN_RANGE(0, 2, half);
 #endif
 }
