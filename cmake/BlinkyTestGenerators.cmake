@@ -30,7 +30,27 @@
 #     with --timeout=<seconds>: a test that crashes or runs longer fails
 #     with its own FAIL line where the platform port keeps a time limit.
 #
-# Both read their input with the include directories and definitions of
+#   add_mutation_test(<runner> SOURCES <file>... [THRESHOLD <percent>]
+#                     [TIMEOUT <seconds>])
+#     Proves the tests of <runner> by mutation. mutate rewrites the named
+#     sources of the module under test (never the framework, the mocks or
+#     the test file) at build time into mutant-schemata sources: every
+#     mutation point becomes a choice on the run's mutant number. They are
+#     compiled into <runner>_Mutation, a copy of <runner> (its sources,
+#     libraries, include directories, definitions and options as they stand
+#     when this is called), which takes --mutant=N. The CTest test
+#     <runner>.mutation, labelled mutation, runs the copy once per mutant,
+#     several at once (CTEST_PARALLEL_LEVEL, or the machine's cores), and
+#     through the cross build's emulator on a target; it prints one line
+#     per survivor and the score, writes <build>/mutation/<runner>.json in
+#     the mutation-testing report schema, and fails when the score is under
+#     THRESHOLD (0 by default). TIMEOUT (seconds) is each test's limit in a
+#     mutant's run; by default ten times the whole run without a mutant.
+#     The module's own library, if the runner links one, must be static, so
+#     that the mutated copy of its code is the one linked. The copy's
+#     property BLINKYTEST_MUTANT_TABLE names the table of its mutants.
+#
+# They read their input with the include directories and definitions of
 # the target they serve (its own and those it links), as the compiler will.
 include_guard(GLOBAL)
 
@@ -243,4 +263,104 @@ function(_blinkytest_add_tests)
                            LABELS ${runner})
     endforeach()
   endforeach()
+endfunction()
+
+function(add_mutation_test runner)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "THRESHOLD;TIMEOUT" "SOURCES")
+  if(NOT arg_SOURCES OR arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR
+            "add_mutation_test(<runner> SOURCES <file>... [THRESHOLD <percent>] [TIMEOUT <seconds>])")
+  endif()
+  if(NOT TARGET ${runner})
+    message(FATAL_ERROR "add_mutation_test(${runner}): no target ${runner}; add the runner first")
+  endif()
+  if(DEFINED arg_THRESHOLD AND NOT arg_THRESHOLD MATCHES "^(100|[0-9]?[0-9])(\\.[0-9]+)?$")
+    message(FATAL_ERROR "add_mutation_test(${runner}): THRESHOLD ${arg_THRESHOLD} is not a percentage from 0 to 100")
+  endif()
+  if(DEFINED arg_TIMEOUT AND (NOT arg_TIMEOUT MATCHES "^[1-9][0-9]*$" OR arg_TIMEOUT GREATER 86400))
+    message(FATAL_ERROR "add_mutation_test(${runner}): TIMEOUT ${arg_TIMEOUT} is not whole seconds from 1 to 86400")
+  endif()
+  _blinkytest_need_tool(mutate)
+  _blinkytest_need_tool(mutants)
+
+  set(copy ${runner}_Mutation)
+  set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/${runner}_mutants)
+  set(table ${out_dir}/mutants.tsv)
+  set(mutated "")
+  set(schemata "")
+  set(shown "")
+  set(source_dirs "")
+  foreach(source IN LISTS arg_SOURCES)
+    get_filename_component(path ${source} ABSOLUTE)
+    if(NOT EXISTS ${path} OR IS_DIRECTORY ${path})
+      message(FATAL_ERROR "add_mutation_test(${runner}): source ${source} not found (${path})")
+    endif()
+    get_filename_component(name ${path} NAME)
+    get_filename_component(dir ${path} DIRECTORY)
+    list(APPEND mutated ${path})
+    list(APPEND schemata ${out_dir}/${name})
+    list(APPEND shown -p ${source})
+    # The schemata source lives in the build; what it includes by a
+    # quoted name is still found beside the original.
+    list(APPEND source_dirs ${dir})
+  endforeach()
+
+  # The copy: the runner's own sources without the mutated ones, which the
+  # schemata sources replace.
+  get_target_property(runner_dir ${runner} SOURCE_DIR)
+  get_target_property(sources ${runner} SOURCES)
+  set(kept "")
+  foreach(source IN LISTS sources)
+    if(NOT IS_ABSOLUTE ${source} AND NOT source MATCHES "^\\$<")
+      set(source ${runner_dir}/${source})
+    endif()
+    if(NOT source IN_LIST mutated)
+      list(APPEND kept ${source})
+    endif()
+  endforeach()
+  add_executable(${copy} ${kept} ${schemata})
+  foreach(property LINK_LIBRARIES INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS
+                   LINK_OPTIONS COMPILE_FEATURES)
+    get_target_property(value ${runner} ${property})
+    if(value)
+      set_property(TARGET ${copy} PROPERTY ${property} ${value})
+    endif()
+  endforeach()
+  set_property(TARGET ${copy} APPEND PROPERTY INCLUDE_DIRECTORIES ${source_dirs})
+  set_property(TARGET ${copy} PROPERTY BLINKYTEST_MUTANT_TABLE ${table})
+  # The runner's generated sources are written once, for the runner.
+  add_dependencies(${copy} ${runner})
+
+  set(dirs "$<TARGET_PROPERTY:${copy},INCLUDE_DIRECTORIES>")
+  set(defs "$<TARGET_PROPERTY:${copy},COMPILE_DEFINITIONS>")
+  add_custom_command(
+    OUTPUT ${schemata} ${table}
+    COMMAND BlinkyTest::mutate -o ${out_dir} --table ${table} ${shown}
+            "$<$<BOOL:${dirs}>:-I$<JOIN:${dirs},;-I>>"
+            "$<$<BOOL:${defs}>:-D$<JOIN:${defs},;-D>>"
+            ${mutated}
+    DEPENDS ${mutated} BlinkyTest::mutate
+    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+    COMMENT "Writing the mutants of ${runner}"
+    COMMAND_EXPAND_LISTS
+    VERBATIM)
+
+  if(BUILD_TESTING)
+    set(options "")
+    if(DEFINED arg_THRESHOLD)
+      list(APPEND options --threshold ${arg_THRESHOLD})
+    endif()
+    if(DEFINED arg_TIMEOUT)
+      list(APPEND options --timeout ${arg_TIMEOUT})
+    endif()
+    foreach(word IN LISTS CMAKE_CROSSCOMPILING_EMULATOR)
+      list(APPEND options --emulator ${word})
+    endforeach()
+    add_test(NAME ${runner}.mutation
+             COMMAND BlinkyTest::mutants --table ${table}
+                     --json ${CMAKE_BINARY_DIR}/mutation/${runner}.json ${options}
+                     -- $<TARGET_FILE:${copy}>)
+    cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
+    set_tests_properties(${runner}.mutation PROPERTIES LABELS mutation PROCESSORS ${cores})
+  endif()
 endfunction()

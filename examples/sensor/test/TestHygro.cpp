@@ -132,3 +132,90 @@ void test_Hygro_checkedReadFromModel(void)
                "the model's answer replaces the recorded one");
   CheckReading(2500, 5000, &reading, BT_LINE);
 }
+
+/* Expects one measurement whose read answers result with the two words,
+   each followed by its CRC; damage is added to the CRC of word damagedWord
+   (0 or 1). */
+static void ExpectFrame(uint16_t t, uint16_t h, int damagedWord, int damage,
+                        I2cResult result)
+{
+  static uint8_t frame[6];
+  frame[0] = (uint8_t)(t >> 8);
+  frame[1] = (uint8_t)t;
+  frame[2] = Hygro_crc8(frame, 2);
+  frame[3] = (uint8_t)(h >> 8);
+  frame[4] = (uint8_t)h;
+  frame[5] = Hygro_crc8(frame + 3, 2);
+  frame[damagedWord == 0 ? 2 : 5] = (uint8_t)(frame[damagedWord == 0 ? 2 : 5] + damage);
+  I2c_delay_CMockAnyNumber();
+  BT_CALL_RETURNS(I2c_write, HYGRO_ADDRESS, NULL, 2, I2C_OK);
+  BT_RECORD(I2c_write, Unchecked_data);
+  BT_CALL_RETURNS(I2c_read, HYGRO_ADDRESS, NULL, 6, result);
+  BT_RECORD(I2c_read, Output_buffer, frame, sizeof frame);
+}
+
+void test_Hygro_rangeEnds(void)
+{
+  /* Both ends of each word, and the word below the top, where a divisor
+     or factor that is one off shows in the last digit. */
+  static const struct { uint16_t t, h; int16_t degrees; uint16_t percent; } rows[] = {
+      {0x0000, 0x0000, -4500, 0},
+      {0xFFFF, 0xFFFF, 13000, 10000},
+      {0xFFFE, 0xFFFE, 12999, 9999},
+  };
+  for (size_t i = 0; i < sizeof rows / sizeof rows[0]; ++i) {
+    ExpectFrame(rows[i].t, rows[i].h, 0, 0, I2C_OK);
+    HygroReading reading = {7, 7};
+    BT_EQ_U8_MSG(HYGRO_OK, Hygro_measure(&reading), "result");
+    CheckReading(rows[i].degrees, rows[i].percent, &reading, BT_LINE);
+  }
+}
+
+void test_Hygro_crcErrorInEitherWord(void)
+{
+  /* A CRC one above and one below the right one, in either word. */
+  static const struct { int word, damage; } rows[] = {{0, -1}, {1, 1}, {1, -1}};
+  for (size_t i = 0; i < sizeof rows / sizeof rows[0]; ++i) {
+    ExpectFrame(0x6666, 0x8000, rows[i].word, rows[i].damage, I2C_OK);
+    HygroReading reading = {7, 7};
+    BT_EQ_U8_MSG(HYGRO_CRC_ERROR, Hygro_measure(&reading), "result");
+    CheckReading(7, 7, &reading, BT_LINE);
+  }
+}
+
+void test_Hygro_readNack(void)
+{
+  /* A whole frame that comes with a NACK is not taken. */
+  ExpectFrame(0x6666, 0x8000, 0, 0, I2C_NACK);
+  HygroReading reading = {7, 7};
+  BT_EQ_U8_MSG(HYGRO_BUS_ERROR, Hygro_measure(&reading), "result");
+  CheckReading(7, 7, &reading, BT_LINE);
+}
+
+void test_Hygro_waitIdleGivesUp(void)
+{
+  /* Busy at every one of three polls, each followed by a 1 ms wait. */
+  const I2cStatus busy = {1, 0, 400};
+  for (int poll = 0; poll < 3; ++poll) {
+    BT_CALL(I2c_status, NULL);
+    BT_RECORD(I2c_status, Output_status, &busy, 1);
+    BT_CALL(I2c_delay, 1);
+  }
+
+  BT_EQ_U8_MSG(HYGRO_BUSY, Hygro_waitIdle(3), "busy after three polls");
+}
+
+void test_Hygro_averageOfOneAndAFailure(void)
+{
+  ExpectFrame(0x6666, 0x8000, 0, 0, I2C_OK);
+  HygroReading reading = {0, 0};
+  BT_EQ_U8_MSG(HYGRO_OK, Hygro_average(1, &reading), "result of one");
+  CheckReading(2500, 5000, &reading, BT_LINE);
+
+  /* The first failing measurement ends the average with its result. */
+  BT_CALL_RETURNS(I2c_write, HYGRO_ADDRESS, NULL, 2, I2C_NACK);
+  BT_RECORD(I2c_write, Unchecked_data);
+  reading.Centidegrees = 7;
+  BT_EQ_U8_MSG(HYGRO_BUS_ERROR, Hygro_average(4, &reading), "result");
+  BT_EQ_I16_MSG(7, reading.Centidegrees, "reading kept");
+}

@@ -9,6 +9,11 @@ void test_Hygro_nack(void);
 void test_Hygro_waitIdle(void);
 void test_Hygro_average(void);
 void test_Hygro_checkedReadFromModel(void);
+void test_Hygro_rangeEnds(void);
+void test_Hygro_crcErrorInEitherWord(void);
+void test_Hygro_readNack(void);
+void test_Hygro_waitIdleGivesUp(void);
+void test_Hygro_averageOfOneAndAFailure(void);
 
 static const UnityTestEntry Tests[] = {
   {test_Hygro_crc8, "test_Hygro_crc8", 29},
@@ -18,12 +23,17 @@ static const UnityTestEntry Tests[] = {
   {test_Hygro_waitIdle, "test_Hygro_waitIdle", 75},
   {test_Hygro_average, "test_Hygro_average", 108},
   {test_Hygro_checkedReadFromModel, "test_Hygro_checkedReadFromModel", 120},
+  {test_Hygro_rangeEnds, "test_Hygro_rangeEnds", 157},
+  {test_Hygro_crcErrorInEitherWord, "test_Hygro_crcErrorInEitherWord", 174},
+  {test_Hygro_readNack, "test_Hygro_readNack", 186},
+  {test_Hygro_waitIdleGivesUp, "test_Hygro_waitIdleGivesUp", 195},
+  {test_Hygro_averageOfOneAndAFailure, "test_Hygro_averageOfOneAndAFailure", 208},
 };
 
 static const UnityMockModule Mocks[] = {
   {MockI2c_Init, MockI2c_Verify, MockI2c_Destroy},
 };
 
-static const UnityRunner Runner = {"test/TestHygro.cpp", Tests, 7, Mocks, 1};
+static const UnityRunner Runner = {"test/TestHygro.cpp", Tests, 12, Mocks, 1};
 
 int main(int argc, char** argv) { return UnityRunTable(&Runner, argc, argv); }
