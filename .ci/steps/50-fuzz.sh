@@ -3,6 +3,8 @@
 # be repeated. A crash or a broken property fails the step; the input that
 # did it is printed in hex and kept under build-fuzz/artifacts/.
 # FUZZ_SECONDS=N runs each target for N seconds instead, with a random seed.
+# Then CTest runs the planted faults: each target, built with a fault put
+# into a copy of the code it checks, must stop at a broken property.
 cd "$(dirname "$0")/../.."
 . .ci/lib.sh
 need_packages cmake make clang libclang-rt-14-dev
@@ -41,3 +43,4 @@ fuzz FuzzText text 150000 256
 fuzz FuzzArena arena 150000 256
 fuzz FuzzMocks mocks 100000 512
 fuzz FuzzLogReport logreport 50000 1024
+ctest --test-dir build-fuzz -j "$JOBS" --output-on-failure

@@ -175,6 +175,10 @@ std::vector<Run> ReadRuns(std::istream& in) {
         "the log ends before the run's summary: the program stopped, crashed or was reset "
         "after its last result line";
     runs.push_back(current);
+  } else {
+    // What a board prints after its last summary ("halted") stays with
+    // that run.
+    for (std::string& l : current.otherLines) runs.back().otherLines.push_back(std::move(l));
   }
   return runs;
 }

@@ -45,7 +45,8 @@ bool ParseResult(const std::string& text, Result* result);
 // summary does not follow is an ordinary line. Results that the log ends
 // before their summary make a last run with the problem Truncated; a log
 // without any result line, summaries or not, gives one run with the
-// problem Empty that holds all its lines.
+// problem Empty that holds all its lines. Lines after the last summary
+// belong to the last run.
 std::vector<Run> ReadRuns(std::istream& in);
 
 // text with a control byte, or a byte that is no part of valid UTF-8, as
