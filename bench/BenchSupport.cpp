@@ -13,7 +13,7 @@
 extern char** environ;
 
 std::vector<uint32_t> BenchSizes(bool quick) {
-  if (quick) return {1, 10};
+  if (quick) return {1, 10, 100};
   return {1, 10, 100, 1000, 2048};
 }
 

@@ -13,6 +13,8 @@
 enum BenchShape { BenchOneQueue = 0, BenchSpread = 1 };
 
 // The sizes of the stress rows; 2048 Timer_wait records fill the arena.
+// A quick run leaves out 1000 and 2048 where they cost most (GoogleMock,
+// and every wall time).
 std::vector<uint32_t> BenchSizes(bool quick);
 
 // Ends one row under callgrind: dumps the counts collected since the last

@@ -87,15 +87,12 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (mode == "wall" && argc >= 4) {
-    for (int shape : {BenchOneQueue, BenchSpread}) {
-      for (uint32_t n : BenchSizes(quick)) {
-        const std::string name = std::string("gmock/stress/") +
-                                 ShapeName(shape) + "/" + std::to_string(n);
-        benchmark::RegisterBenchmark(name.c_str(),
-                                     [shape, n](benchmark::State& s) {
-                                       for (auto _ : s) Stress(shape, n);
-                                     });
-      }
+    for (uint32_t n : BenchSizes(quick)) {
+      const std::string name = std::string("gmock/stress/") +
+                               ShapeName(BenchSpread) + "/" + std::to_string(n);
+      benchmark::RegisterBenchmark(name.c_str(), [n](benchmark::State& s) {
+        for (auto _ : s) Stress(BenchSpread, n);
+      });
     }
     BenchRegisterProcess("gmock/run/program", argv[3]);
     BenchRunWall(argv[2], quick);

@@ -2,7 +2,7 @@
    contents, a pointer queued with will_return and copied by the mock for
    the output, expect_any_always with will_return_always for any number of
    calls. cmocka has no callback of its own; that row has no cmocka figure.
-     OptionsCmocka rows [quick]   one callgrind dump per row
+     OptionsCmocka rows           one callgrind dump per row
      OptionsCmocka heap [none]    every row once (none: no row), for memcheck
    Under callgrind it runs with --toggle-collect=BenchOptionsRegion. cmocka
    checks what is left and releases its lists after each test function,
@@ -116,19 +116,13 @@ static int RunRows(uint32_t only, int dump) {
   for (row = 0; row < kRows; ++row) {
     for (k = 0; k < kSizes; ++k) {
       RowCase* c = &cases[count];
-      if (only != 0 ? kOptionsSizes[k] != only : (dump < 0 && kOptionsSizes[k] > 10)) {
-        continue;
-      }
+      if (only != 0 && kOptionsSizes[k] != only) continue;
       c->row = row;
       c->n = kOptionsSizes[k];
-      c->dump = dump != 0;
+      c->dump = dump;
       snprintf(c->name, sizeof c->name, "options/cmocka/%s/%u", kOptionsRow[row],
                (unsigned)c->n);
-      tests[count].name = c->name;
-      tests[count].test_func = RowTest;
-      tests[count].setup_func = NULL;
-      tests[count].teardown_func = NULL;
-      tests[count].initial_state = c;
+      tests[count] = (struct CMUnitTest){.name = c->name, .test_func = RowTest, .initial_state = c};
       ++count;
     }
   }
@@ -138,7 +132,6 @@ static int RunRows(uint32_t only, int dump) {
 int main(int argc, char** argv) {
   int i;
   const char* mode = argc > 1 ? argv[1] : "";
-  const int quick = strcmp(argv[argc - 1], "quick") == 0;
   for (i = 0; i < 16; ++i) g_bytes[i] = (uint8_t)(i * 13 + 1);
   /* "heap none" runs nothing: the program's own allocations, to subtract. */
   if (strcmp(mode, "heap") == 0) return argc < 3 ? RunRows(100, 0) : 0;
@@ -146,8 +139,8 @@ int main(int argc, char** argv) {
     /* A warm-up run keeps lazy binding and first use out of the rows. */
     if (RunRows(10, 0) != 0) return 1;
     CALLGRIND_ZERO_STATS;
-    return RunRows(0, quick ? -1 : 1);
+    return RunRows(0, 1);
   }
-  fprintf(stderr, "usage: %s rows [quick] | heap\n", argv[0]);
+  fprintf(stderr, "usage: %s rows | heap\n", argv[0]);
   return 2;
 }

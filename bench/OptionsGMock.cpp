@@ -1,7 +1,7 @@
 // The options rows with GoogleMock's equivalents: ElementsAreArray on a
 // pointer and length, SetArrayArgument, WillRepeatedly and Invoke, on
 // free I2c functions forwarding to one global StrictMock.
-//   OptionsGMock rows [quick]   one callgrind dump per row
+//   OptionsGMock rows           one callgrind dump per row
 //   OptionsGMock heap [none]    every row once (none: no row), for memcheck
 // Under callgrind it runs with --toggle-collect=BenchOptionsRegion.
 #include <gmock/gmock.h>
@@ -110,7 +110,6 @@ static void Run(int row, uint32_t n) {
 int main(int argc, char** argv) {
   for (int i = 0; i < 16; ++i) g_bytes[i] = (uint8_t)(i * 13 + 1);
   const std::string mode = argc > 1 ? argv[1] : "";
-  const bool quick = std::string(argv[argc - 1]) == "quick";
   if (mode == "heap") {
     // "heap none" runs nothing: the program's own allocations, to subtract.
     if (argc < 3) {
@@ -123,13 +122,12 @@ int main(int argc, char** argv) {
     BenchZero();
     for (int row = 0; row < OptionsRowCount; ++row) {
       for (uint32_t n : kOptionsSizes) {
-        if (quick && n > 10) continue;
         Run(row, n);
         BenchDump(std::string("options/gmock/") + kOptionsRow[row] + "/" + std::to_string(n));
       }
     }
     return 0;
   }
-  fprintf(stderr, "usage: %s rows [quick] | heap\n", argv[0]);
+  fprintf(stderr, "usage: %s rows | heap\n", argv[0]);
   return 2;
 }

@@ -1,7 +1,7 @@
 // Instruction counts of the options of a generated mock (the sensor
 // example's MockI2c): a 16-byte contents compare, a 16-byte output, any
 // number of calls and a callback, beside a plain expectation at the same N.
-//   OptionsOurs rows [quick]   one callgrind dump per row
+//   OptionsOurs rows           one callgrind dump per row
 //   OptionsOurs heap [none]    every row once (none: no row), for memcheck
 // Under callgrind it runs with --toggle-collect=BenchOptionsRegion.
 #include <setjmp.h>
@@ -104,7 +104,6 @@ int main(int argc, char** argv) {
   Unity.TestLine = 1;
   for (int i = 0; i < 16; ++i) g_bytes[i] = (uint8_t)(i * 13 + 1);
   const std::string mode = argc > 1 ? argv[1] : "";
-  const bool quick = std::string(argv[argc - 1]) == "quick";
   if (mode == "heap") {
     // "heap none" runs nothing: the program's own allocations, to subtract.
     if (argc < 3) {
@@ -118,13 +117,12 @@ int main(int argc, char** argv) {
     BenchZero();
     for (int row = 0; row < OptionsRowCount; ++row) {
       for (uint32_t n : kOptionsSizes) {
-        if (quick && n > 10) continue;
         Run(row, n);
         BenchDump(std::string("options/ours/") + kOptionsRow[row] + "/" + std::to_string(n));
       }
     }
     return 0;
   }
-  fprintf(stderr, "usage: %s rows [quick] | heap\n", argv[0]);
+  fprintf(stderr, "usage: %s rows | heap\n", argv[0]);
   return 2;
 }

@@ -1,5 +1,8 @@
 // Instruction counts and wall times of this framework and its mocks.
-//   OursBench stress [quick]   one callgrind dump per stress row
+// Built twice: with the shipped MockLed and MockTimer (rows "ours/..."),
+// and with the mocks that mockgen writes today from the same driver
+// headers (BENCH_MOCKS "generated", stress rows only).
+//   OursBench stress           one callgrind dump per stress row
 //   OursBench checks           one callgrind dump per check row
 //   OursBench wall CSV RUNNER EMPTY [quick]
 // Under callgrind the stress runs with --toggle-collect=BenchStressRegion
@@ -19,6 +22,10 @@
 #include "MockTimer.h"
 #include "cmock.h"
 #include "unity.h"
+
+#ifndef BENCH_MOCKS
+#define BENCH_MOCKS "ours"
+#endif
 
 void setUp(void) {}
 void tearDown(void) {}
@@ -167,16 +174,14 @@ static void RunChecks(void) {
   }
 }
 
+// Wall times of the spread rows; the one-queue table shows counts only.
 static void RegisterWall(bool quick) {
-  for (int shape : {BenchOneQueue, BenchSpread}) {
-    for (uint32_t n : BenchSizes(quick)) {
-      const std::string name = std::string("ours/stress/") + ShapeName(shape) +
-                               "/" + std::to_string(n);
-      benchmark::RegisterBenchmark(name.c_str(),
-                                   [shape, n](benchmark::State& s) {
-                                     for (auto _ : s) Stress(shape, n);
-                                   });
-    }
+  for (uint32_t n : BenchSizes(quick)) {
+    const std::string name =
+        std::string("ours/stress/") + ShapeName(BenchSpread) + "/" + std::to_string(n);
+    benchmark::RegisterBenchmark(name.c_str(), [n](benchmark::State& s) {
+      for (auto _ : s) Stress(BenchSpread, n);
+    });
   }
   for (const CheckCase& c : kChecks) {
     benchmark::RegisterBenchmark((std::string("ours/check/") + c.name).c_str(),
@@ -205,10 +210,11 @@ int main(int argc, char** argv) {
     // (lazy binding, first-use set-up) out of the rows.
     for (int shape : {BenchOneQueue, BenchSpread}) Stress(shape, 10);
     BenchZero();
+    // Every size, also in a quick run: the counts cost little here.
     for (int shape : {BenchOneQueue, BenchSpread}) {
-      for (uint32_t n : BenchSizes(quick)) {
+      for (uint32_t n : BenchSizes(false)) {
         Stress(shape, n);
-        BenchDump(std::string("ours/stress/") + ShapeName(shape) + "/" +
+        BenchDump(std::string(BENCH_MOCKS "/stress/") + ShapeName(shape) + "/" +
                   std::to_string(n));
       }
     }

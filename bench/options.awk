@@ -1,16 +1,7 @@
 # The options table: from the "key value..." lines that run.sh collects,
-# one markdown table of the options rows beside GoogleMock and cmocka.
-# -v sizes="1 10 ..." names the N of the rows to print.
+# one markdown table of the options rows beside GoogleMock and cmocka
+# (after bench/format.awk). -v sizes="1 10 ..." names the N of the rows.
 
-function commas(n,   s) {
-  s = sprintf("%d", n + 0.5)
-  while (s ~ /[0-9][0-9][0-9][0-9]/) sub(/[0-9][0-9][0-9]($|,)/, ",&", s)
-  return s
-}
-function count(n) { return n == "" ? "—" : n >= 100 ? commas(n) : sprintf("%.1f", n) }
-function ratio(a, b) { return a != "" && b > 0 ? sprintf("%.3g", a / b) : "—" }
-function per(key, N) { return (key in v) ? v[key] / N : "" }
-function verdict(ok) { return ok ? "met" : "missed" }
 function more(peer, name, hi, lo,   a, b) {
   a = "options/" peer "/" name "/" hi; b = "options/" peer "/" name "/" lo
   return (a in v) && (b in v) ? (v[a] - v[b]) / (hi - lo) : ""
@@ -42,7 +33,7 @@ END {
       target = ""
       if (name in copied) {
         limit = 1.5 * plain + copied[name]
-        target = "≤ 1.5 × plain + " copied[name] " = " count(limit) ": " verdict(o <= limit)
+        target = "≤ 1.5 × plain + " copied[name] " = " count(limit) ": " verdict(o, o <= limit)
       }
       printf "| %s, N = %d: %s | %s | %s | %s | %s | %s | %s |\n", label[name], N, unit[name],
              count(o), count(g), count(c), ratio(o, g), ratio(o, c), target
@@ -54,8 +45,8 @@ END {
       o = more("ours", name, hi, lo); g = more("gmock", name, hi, lo)
       c = more("cmocka", name, hi, lo)
       plain = per("options/ours/plain/" hi, hi)
-      target = name == "any" ? "< 60: " verdict(o < 60) \
-                             : "≤ 1.5 × plain at N = " hi ": " verdict(o <= 1.5 * plain)
+      target = name == "any" ? "< 60: " verdict(o, o < 60) \
+                             : "≤ 1.5 × plain at N = " hi ": " verdict(o, plain != "" && o <= 1.5 * plain)
       printf "| %s: each call beyond the first (N = %d less N = %d) | %s | %s | %s | %s | %s | %s |\n",
              label[name], hi, lo, count(o), count(g), count(c), ratio(o, g), ratio(o, c), target
     }
@@ -63,5 +54,5 @@ END {
   o = v["heap/options/ours"]; g = v["heap/options/gmock"]; c = v["heap/options/cmocka"]
   printf "| Heap allocations of every row at N = 100 (bytes) | %s (%s) | %s (%s) | %s (%s) | — | — | 0: %s |\n",
          commas(o), commas(w["heap/options/ours"]), commas(g), commas(w["heap/options/gmock"]),
-         commas(c), commas(w["heap/options/cmocka"]), verdict(o == 0)
+         commas(c), commas(w["heap/options/cmocka"]), verdict(o, o == 0)
 }

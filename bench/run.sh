@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in Release and prints one markdown table.
-# Instructions are counted by valgrind's callgrind and repeat exactly from
-# run to run; wall times come from Google Benchmark and are only a guide.
-#   bench/run.sh          every row
-#   bench/run.sh quick    N = 1 and 10 only, short wall runs (CI)
+# Builds the benchmarks in Release, prints their markdown tables and checks
+# each goal against bench/README.md. Instructions are counted by valgrind's
+# callgrind and repeat exactly from run to run; wall times come from Google
+# Benchmark and are only a guide.
+#   bench/run.sh          every figure; rewrites the tables of
+#                         bench/README.md and bench/one-queue.svg
+#   bench/run.sh quick    GoogleMock's N = 1000 and 2048 and wall times of
+#                         those N left out, short wall runs (CI); writes
+#                         nothing in bench/, and fails also when the
+#                         README's rows are not those the run makes
+# Either fails for a goal that the run misses and the README claims as met.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 quick=${1:-}
@@ -12,7 +18,7 @@ build=build-bench
 # BENCH_CMAKE_ARGS: more configure options, e.g. warnings as errors in CI.
 # shellcheck disable=SC2086
 cmake -S bench -B "$build" -DCMAKE_BUILD_TYPE=Release ${BENCH_CMAKE_ARGS:-} >/dev/null
-cmake --build "$build" -j "$(nproc)" >/dev/null
+cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >/dev/null
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -83,11 +89,13 @@ whole run/ours/static "$b/bench_runner_static"
 whole run/gmock/static "$b/bench_gmock_app_static"
 rows ours-stress --toggle-collect=BenchStressRegion "$b/bench_ours" stress $quick
 rows gmock-stress --toggle-collect=BenchStressRegion "$b/bench_gmock" stress $quick
+rows generated-stress --toggle-collect=BenchStressRegion "$b/bench_generated" stress
+rows cmocka-stress --toggle-collect=BenchStressRegion "$b/bench_stress_cmocka" stress
 rows ours-checks --toggle-collect=UnityAssertEqualNumber \
   --toggle-collect=UnityAssertEqualMemory --toggle-collect=UnityAssertEqualString \
   "$b/bench_ours" checks
 for peer in ours gmock cmocka; do
-  rows "options-$peer" --toggle-collect=BenchOptionsRegion "$b/bench_options_$peer" rows $quick
+  rows "options-$peer" --toggle-collect=BenchOptionsRegion "$b/bench_options_$peer" rows
   heaprows "options/$peer" "$b/bench_options_$peer"
 done
 heap empty "$b/bench_empty"
@@ -107,8 +115,40 @@ cat "$tmp/ours.csv" "$tmp/gmock.csv" | awk -F, '$1 ~ /^"/ {
 if awk 'NF < 2 || $2 == "" { bad = 1; print "no figure for " $1 > "/dev/stderr" }
         END { exit bad }' "$results"; then :; else exit 1; fi
 
-if [ -n "$quick" ]; then sizes="1 10"; else sizes="1 10 100 1000 2048"; fi
-awk -v sizes="$sizes" -f bench/table.awk "$results"
-echo
-if [ -n "$quick" ]; then sizes="1 10"; else sizes="1 10 100"; fi
-awk -v sizes="$sizes" -f bench/options.awk "$results"
+sizes="1 10 100 1000 2048"
+# A generated mock's goal per expectation at N = 2048, in one queue.
+queue_goal=400
+tables=$tmp/tables
+mkdir "$tables"
+table() { awk -f bench/format.awk "$@" "$results"; }
+table -v sizes="$sizes" -f bench/table.awk >"$tables/main"
+table -v sizes="$sizes" -v goal=$queue_goal -f bench/queue.awk >"$tables/queue"
+table -v sizes="1 10 100" -f bench/options.awk >"$tables/options"
+cat "$tables/main"; echo; cat "$tables/queue"; echo; cat "$tables/options"
+
+# The goals, against what the README claims; a quick run also holds the
+# README to the rows the run makes.
+status=0
+awk -v rows="$([ -n "$quick" ] && echo 1)" -f bench/goals.awk bench/README.md \
+  "$tables/main" "$tables/queue" "$tables/options" || status=1
+
+plot=bench/one-queue.svg
+[ -n "$quick" ] && plot=$build/one-queue.svg
+table -v sizes="$sizes" -v goal=$queue_goal -f bench/plot.awk >"$plot"
+if [ -z "$quick" ]; then
+  # Each table of the README sits between its marker and the end marker.
+  awk -v dir="$tables" '
+    skip && /^<!-- end of table -->$/ { skip = 0 }
+    skip { next }
+    { print }
+    match($0, /^<!-- bench\/run.sh writes the table below: [a-z]+ -->$/) {
+      name = $0; sub(/.*below: /, "", name); sub(/ -->$/, "", name)
+      while ((getline line < (dir "/" name)) > 0) print line
+      close(dir "/" name)
+      skip = 1
+    }
+    END { if (skip) { print "bench/README.md: no end of table marker" > "/dev/stderr"; exit 1 } }' \
+    bench/README.md >"$tmp/README.md"
+  cp "$tmp/README.md" bench/README.md
+fi
+exit $status

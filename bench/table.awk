@@ -1,28 +1,7 @@
-# Turns the "key value..." lines that run.sh collects into one markdown
-# table. -v sizes="1 10 ..." names the stress rows to print.
-
-function commas(n,   s, neg) {
-  neg = n < 0; if (neg) n = -n
-  s = sprintf("%d", n + 0.5)
-  while (s ~ /[0-9][0-9][0-9][0-9]/) sub(/[0-9][0-9][0-9]($|,)/, ",&", s)
-  return (neg ? "-" : "") s
-}
-
-# Instructions per unit: whole numbers when large, one decimal when small.
-function count(n) { return n >= 100 ? commas(n) : sprintf("%.1f", n) }
-
-function ratio(a, b) { return b > 0 ? sprintf("%.3g", a / b) : "—" }
-
-function wall(ns) {
-  if (ns == "") return "—"
-  if (ns >= 1e6) return sprintf("%.3g ms", ns / 1e6)
-  if (ns >= 1e3) return sprintf("%.3g µs", ns / 1e3)
-  return sprintf("%.3g ns", ns)
-}
-
-function verdict(value, limit, strict) {
-  return (strict ? value < limit : value <= limit) ? "met" : "missed"
-}
+# Turns the "key value..." lines that run.sh collects into the main markdown
+# table (after bench/format.awk). -v sizes="1 10 ..." names the stress rows
+# to print; a figure that the run left out (GoogleMock's largest N in a
+# quick run) shows as "—".
 
 function row(what, ours, theirs, r, wallOurs, wallTheirs, target) {
   printf "| %s | %s | %s | %s | %s | %s | %s |\n", what, ours, theirs, r,
@@ -45,7 +24,7 @@ END {
         i == 1 ? wall(v["wall/gmock/run/program"]) : "—", "")
     row("Test program, " link " link: beyond the empty program", commas(o - e),
         commas(g - e), ratio(o - e, g - e), "—", "—",
-        "≤ 8,000: " verdict(o - e, 8000, 0))
+        "≤ 8,000: " verdict(o - e, o - e <= 8000))
     if (i == 1) {
       e = v["own/empty/dynamic"]; o = v["own/ours/dynamic"] - e; g = v["own/gmock/dynamic"] - e
       row("… of which in the program's own code (not libc, not the loader)",
@@ -53,21 +32,16 @@ END {
     }
   }
 
+  # The one-queue rows have a table of their own (queue.awk).
   n = split(sizes, size, " ")
-  for (s = 1; s <= 2; ++s) {
-    shape = s == 1 ? "one" : "spread"
-    label = s == 1 ? "one queue (`Timer_wait`)" : "spread over all five functions"
-    for (k = 1; k <= n; ++k) {
-      N = size[k]
-      o = v["ours/stress/" shape "/" N] / N; g = v["gmock/stress/" shape "/" N] / N
-      wo = v["wall/ours/stress/" shape "/" N]; wg = v["wall/gmock/stress/" shape "/" N]
-      target = ""
-      if (s == 1 && N == 100) target = "< 400: " verdict(o, 400, 1)
-      if (s == 1 && N == 2048) target = "< 7,000: " verdict(o, 7000, 1)
-      row("Expectations, " label ", N = " N ": per expectation", count(o), count(g),
-          ratio(o, g), wo == "" ? "—" : wall(wo / N), wg == "" ? "—" : wall(wg / N),
-          target)
-    }
+  for (k = 1; k <= n; ++k) {
+    N = size[k]
+    o = v["ours/stress/spread/" N] / N
+    g = ("gmock/stress/spread/" N) in v ? v["gmock/stress/spread/" N] / N : ""
+    wo = v["wall/ours/stress/spread/" N]; wg = v["wall/gmock/stress/spread/" N]
+    row("Expectations, spread over all five functions, N = " N ": per expectation",
+        count(o), g == "" ? "—" : count(g), g == "" ? "—" : ratio(o, g),
+        wo == "" ? "—" : wall(wo / N), wg == "" ? "—" : wall(wg / N), "")
   }
 
   split("number_pass number_fail memory_pass memory_fail string_pass string_fail", checks, " ")
@@ -77,7 +51,7 @@ END {
     o = v["ours/check/" key] / 100
     what = names[int((c + 1) / 2)] (c % 2 ? ", passing" : ", failing") ": per call"
     row(what, count(o), "—", "—", wall(v["wall/ours/check/" key]), "—",
-        c == 1 ? "< 10: " verdict(o, 10, 1) : "")
+        c == 1 ? "< 10: " verdict(o, o < 10) : "")
   }
 
   for (i = 1; i <= 2; ++i) {
