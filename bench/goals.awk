@@ -27,8 +27,9 @@ file == 1 {
   next
 }
 
-# A goal's name: its cell less the verdict.
-function goalName(g) { sub(/: (met|missed)$/, "", g); return g }
+# A goal's name: its cell less the verdict, and less a limit that the run
+# works out from another figure ("≤ 1.5 × plain + 16 = 466").
+function goalName(g) { sub(/: (met|missed)$/, "", g); sub(/ = [0-9,.]+$/, "", g); return g }
 
 parse($0) {
   inRun[label] = 1

@@ -14,6 +14,8 @@ set(cases
   "second goal regressed|a < 1: met& b < 2: met|a < 1: met& b < 2: missed|0|1|b < 2: missed (bench/README.md: b < 2: met)"
   "no goal in the README|| < 400: missed|0|0|"
   "claimed goal gone|< 400: met|< 500: met|0|1|goal gone: Queue, N = 2048: < 400: met"
+  "limit worked out by the run|≤ 2 × a = 8: met|≤ 2 × a = 10: missed|0|1|≤ 2 × a = 10: missed (bench/README.md: ≤ 2 × a = 8: met)"
+  "limit moved, still met|≤ 2 × a = 8: met|≤ 2 × a = 10: met|0|0|"
   "goals in another order|a < 1: met& b < 2: met|b < 2: met& a < 1: missed|0|1|a < 1: missed (bench/README.md: a < 1: met)"
   "row the run lacks, rows not held|< 400: met|< 400: met|0|0|"
   "row the run lacks|< 400: met|< 400: met|1|1|has a row that the run does not make: Other row")
