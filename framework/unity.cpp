@@ -406,12 +406,21 @@ void UnityWatchExit(int running) {
   UnityExitWatch.Running = running;
 }
 
-void UnityDefaultTestRun(void (*func)(void), const char* name, int32_t line) {
-  Unity.TestName = name;
-  Unity.TestLine = line;
-  ++Unity.TestCount;
+/* The hooks of the test in progress: file scope, since they are read
+   after a jump back to the abort point. */
+static const UnityTestHooks* UnityStepHooks;
+
+static void UnityCallHook(void (*hook)(void)) {
+  if (hook != NULL) hook();
+}
+
+void UnityRunTestSteps(void (*func)(void), const UnityTestHooks* hooks) {
+  static const UnityTestHooks none = {NULL, NULL, NULL, NULL, NULL};
+  UnityStepHooks = hooks == NULL ? &none : hooks;
   UnityWatchExit(1);
+  UnityCallHook(UnityStepHooks->Before);
   if (setjmp(Unity.AbortPoint) == 0) {
+    UnityCallHook(UnityStepHooks->Init);
     setUp();
     func();
   }
@@ -420,10 +429,22 @@ void UnityDefaultTestRun(void (*func)(void), const char* name, int32_t line) {
   if (setjmp(Unity.AbortPoint) == 0) {
     if (Unity.TestIgnored == 0) tearDown();
   }
+  if (setjmp(Unity.AbortPoint) == 0) {
+    if (Unity.TestFailed == 0 && Unity.TestIgnored == 0) UnityCallHook(UnityStepHooks->Verify);
+  }
+  UnityCallHook(UnityStepHooks->Release);
+  UnityCallHook(UnityStepHooks->After);
   UnityWatchExit(0);
   UnityConcludeTest();
   /* This frame ends here: a check after it must not jump into it. */
   memset(&Unity.AbortPoint, 0, sizeof Unity.AbortPoint);
+}
+
+void UnityDefaultTestRun(void (*func)(void), const char* name, int32_t line) {
+  Unity.TestName = name;
+  Unity.TestLine = line;
+  ++Unity.TestCount;
+  UnityRunTestSteps(func, NULL);
 }
 
 void UnityBegin(void) { Unity.TestCount = 0; }

@@ -186,6 +186,28 @@ void UnityConcludeTest(void);
    UnityConcludeTest; the abort point is cleared on return. */
 void UnityDefaultTestRun(void (*func)(void), const char* name, int32_t line);
 
+/* What a run loop adds to the steps of one test; any member may be null.
+   Before runs ahead of the protected regions and After behind them, ahead
+   of the conclusion (a platform's time limit). Init runs first in the
+   first region (the mocks' Init); Verify runs in a region of its own after
+   tearDown, only when the test has neither failed nor been ignored, so an
+   expectation recorded in tearDown is verified too; Release runs after
+   every region, however they ended (the mocks' Destroy). */
+typedef struct UnityTestHooks {
+  void (*Before)(void);
+  void (*Init)(void);
+  void (*Verify)(void);
+  void (*Release)(void);
+  void (*After)(void);
+} UnityTestHooks;
+
+/* The steps of one test whose name, line and count are already set:
+   Before; Init, setUp and func under one protection point; tearDown
+   (unless ignored) under a second; Verify under a third; Release; After;
+   then UnityConcludeTest. hooks may be null: then it is exactly
+   UnityDefaultTestRun's sequence. The abort point is cleared on return. */
+void UnityRunTestSteps(void (*func)(void), const UnityTestHooks* hooks);
+
 /* Restarts the test count; nothing else. */
 void UnityBegin(void);
 

@@ -1,6 +1,5 @@
 #include "unity_run.h"
 
-#include <setjmp.h>
 #include <stddef.h>
 #include <stdio.h>
 #include <string.h>
@@ -60,29 +59,23 @@ void UnityResetTest(void) {
 
 void resetTest(void) { UnityResetTest(); }
 
-/* One test, as the hand-written runner runs it: the mocks' Init, setUp,
-   the body and the mocks' Verify under the first protection point, the
-   mocks released whatever happened, tearDown under the second unless the
-   test is ignored. The port brackets it all. */
+/* The time limit of the test in progress, for the Before hook. */
+static uint32_t RunLimitSeconds;
+
+static void PortTestBegin(void) { UnityPortTestBegin(RunLimitSeconds); }
+
+/* The mocks around the library's steps of a test: their Init first, their
+   Verify after tearDown (so what tearDown expects is verified too), their
+   Destroy whatever happened; the port brackets it all. */
+static const UnityTestHooks RunHooks = {PortTestBegin, MocksInit, MocksVerify, MocksDestroy,
+                                        UnityPortTestEnd};
+
 static void RunOne(const UnityTestEntry* test, uint32_t limitSeconds) {
   Unity.TestName = test->Name;
   Unity.TestLine = test->Line;
   ++Unity.TestCount;
-  UnityWatchExit(1);
-  UnityPortTestBegin(limitSeconds);
-  if (setjmp(Unity.AbortPoint) == 0) {
-    MocksInit();
-    setUp();
-    test->Func();
-    MocksVerify();
-  }
-  MocksDestroy();
-  if (setjmp(Unity.AbortPoint) == 0) {
-    if (Unity.TestIgnored == 0) tearDown();
-  }
-  UnityPortTestEnd();
-  UnityWatchExit(0);
-  UnityConcludeTest();
+  RunLimitSeconds = limitSeconds;
+  UnityRunTestSteps(test->Func, &RunHooks);
 }
 
 /* glob is the range [glob, end). A star remembers where it stood, so a

@@ -60,11 +60,13 @@ enum { UnityRunTimeoutMax = 86400 };
 
 /* Runs the runner's tests as its command line says and returns the exit
    status for main:
-   - no argument: every test in table order; each test runs its mocks'
-     Init, setUp, the test and the mocks' Verify under one protection
-     point, the mocks' Destroy, then tearDown (unless ignored) under a
-     second, and is concluded; then the summary. Returns the failure
-     count, 255 for 255 failures or more;
+   - no argument: every test in table order; each test takes the steps
+     of UnityRunTestSteps: its mocks' Init, setUp and the test under one
+     protection point, tearDown (unless ignored) under a second, the
+     mocks' Verify under a third (unless the test failed or was ignored),
+     so that an expectation recorded in tearDown is verified too, then the
+     mocks' Destroy, and is concluded; then the summary. Returns the
+     failure count, 255 for 255 failures or more;
    - --filter=GLOB[:GLOB...]: only the tests whose names match one of the
      globs (* any run of characters, ? any one), in table order; repeated
      --filter arguments add their globs;

@@ -263,28 +263,44 @@ TEST_F(RunTable, NoCommandLineAtAllRunsEveryTest) {
             out);
 }
 
+// A tearDown that records an expectation which no call meets.
+void ExpectInTearDown(void) {
+  Trace("T ");
+  g_verifyFails = 1;
+}
+
 struct HookOrder {
   UnityTestEntry test;
+  void (*tearDown)(void);
   std::string trace;
+  std::string out;
 };
 
-// Init of every mock, setUp, the body and Verify under the first
-// protection point; Destroy always; tearDown unless ignored. A failure
-// skips the rest of its region only.
-TEST_F(RunTable, HooksAndFixturesBracketEachTestInTheOrderOfTheShippedRunner) {
+// Init of every mock, setUp and the body under the first protection
+// point; tearDown unless ignored; Verify unless failed or ignored, after
+// tearDown, so that what tearDown expects is verified too; Destroy
+// always. A failure skips the rest of its region only. resetTest keeps
+// the order of the shipped runner.
+TEST_F(RunTable, HooksAndFixturesBracketEachTestVerifyingAfterTearDown) {
+  const std::string pass = "r.c:10:test_a:PASS\n";
   const std::vector<HookOrder> rows = {
-      {{test_a, "test_a", 10}, "I1 I2 S a V1 V2 D1 D2 T "},
-      {{test_b, "test_b", 20}, "I1 I2 S b D1 D2 T "},
-      {{test_c, "test_c", 30}, "I1 I2 S c D1 D2 "},
-      {{test_verify, "test_verify", 40}, "I1 I2 S v V1 D1 D2 T "},
-      {{test_reset, "test_reset", 50},
-       "I1 I2 S r | V1 V2 D1 D2 T I1 I2 S | V1 V2 D1 D2 T "},
+      {{test_a, "test_a", 10}, TraceTearDown, "I1 I2 S a T V1 V2 D1 D2 ", pass},
+      {{test_b, "test_b", 20}, TraceTearDown, "I1 I2 S b T D1 D2 ", kFailB},
+      {{test_c, "test_c", 30}, TraceTearDown, "I1 I2 S c D1 D2 ", kIgnoreC},
+      {{test_verify, "test_verify", 40}, TraceTearDown, "I1 I2 S v T V1 D1 D2 ",
+       "r.c:5:test_verify:FAIL: pending\n"},
+      {{test_a, "test_a", 10}, ExpectInTearDown, "I1 I2 S a T V1 D1 D2 ",
+       "r.c:5:test_a:FAIL: pending\n"},
+      {{test_reset, "test_reset", 50}, TraceTearDown,
+       "I1 I2 S r | V1 V2 D1 D2 T I1 I2 S | T V1 V2 D1 D2 ", "r.c:50:test_reset:PASS\n"},
   };
   for (const HookOrder& row : rows) {
     SetUp();
+    g_tearDown = row.tearDown;
     const UnityRunner runner = {"r.c", &row.test, 1, kMocks, 2};
-    (void)RunWith(&runner, {});
+    const Captured r = RunWith(&runner, {});
     EXPECT_EQ(row.trace, std::string(g_trace)) << row.test.Name;
+    EXPECT_EQ(row.out, r.out.substr(0, r.out.find(kSummaryLine))) << row.test.Name;
   }
 }
 

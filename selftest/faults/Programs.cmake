@@ -35,6 +35,14 @@ set(RunnerSuites
   suite/FailureCountAbove255.cpp         expected/FailureCountAbove255.txt    255
 )
 
+# The rows of RunnerSuites that the table runner prints otherwise, since it
+# verifies the mocks after tearDown, so that an expectation recorded there
+# is verified too: stem, expected output, exit status.
+set(TableRunnerOwnRows
+  TearDownFails       expected/table/TearDownFails.txt       2
+  MocksAroundFixtures expected/table/MocksAroundFixtures.txt 2
+)
+
 # Crashes and hangs on a host (signals), each in the first test of
 # suite/CrashSuite.cpp: the actions of its setUp, body and tearDown, the
 # runner's arguments (- for none), the expected output and exit status.

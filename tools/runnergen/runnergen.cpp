@@ -1,21 +1,24 @@
 // runnergen: writes the runner of a test file: <Test>_Runner.c for a C
 // test file <Test>.c, <Test>_Runner.cpp for any other.
 //
-//   runnergen [--standalone] [-o DIR] [-p PATH] [-I DIR]... [-D NAME[=VALUE]]...
+//   runnergen [-o DIR] [-p PATH] [-I DIR]... [-D NAME[=VALUE]]...
 //             TEST_FILE [DRIVER]...
 //
 // Every function `void test_...(void)` defined in TEST_FILE is run, in file
 // order, with the line of its name. PATH (TEST_FILE as given by default)
-// is the text that every result line starts with. Each DRIVER names the
-// mock module Mock<DRIVER> that the hooks reset, verify and release, in
-// the order given. The runner is a table run by the framework's
-// UnityRunTable, which takes the runner's arguments; --standalone writes
-// a runner with the run loop and hooks of its own that ignores its
-// arguments and needs only unity.h and cmock.h, as the shipped one.
+// is the text that every result line starts with. The runner's mock hooks
+// reset, verify and release the mock module Mock<DRIVER> of each DRIVER,
+// in the order given, then that of every other generated mock header
+// (Mock<Name>.h whose first line is mockgen's) that the test file
+// includes, in include order: no mock the tests use is left unverified.
+// A DRIVER whose Mock<DRIVER>.h the file does not include is refused. The
+// runner is a table run by the framework's UnityRunTable, which takes the
+// runner's arguments.
 #include <clang-c/Index.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -156,74 +159,6 @@ std::string TableRunner(const RunnerInput& in) {
   return out;
 }
 
-// A runner with its own run loop and mock hooks, in the pattern of the
-// hand-written one: every test in file order, arguments ignored.
-std::string StandaloneRunner(const RunnerInput& in) {
-  std::string out = HeaderLine(in);
-  out += "#include <setjmp.h>\n#include <stddef.h>\n\n";
-  for (const std::string& d : in.drivers) out += "#include \"Mock" + d + ".h\"\n";
-  out += "#include \"cmock.h\"\n#include \"unity.h\"\n\n";
-  out += Declarations(in);
-  out += "void resetTest(void);\n\n";
-
-  out += "/* Resets the order globals and every mock module; empties the arena. */\n";
-  out += "static void CMock_Init(void) {\n";
-  out += "  GlobalExpectCount = 0;\n  GlobalVerifyOrder = 0;\n  GlobalOrderError = NULL;\n";
-  for (const std::string& d : in.drivers) out += "  Mock" + d + "_Init();\n";
-  out += "}\n\n";
-  out += "/* Fails the test for the first expectation still pending. */\n";
-  out += "static void CMock_Verify(void) {\n";
-  for (const std::string& d : in.drivers) out += "  Mock" + d + "_Verify();\n";
-  out += "}\n\n";
-  out += "/* Releases the mock state, whatever the test left behind. */\n";
-  out += "static void CMock_Destroy(void) {\n";
-  for (const std::string& d : in.drivers) out += "  Mock" + d + "_Destroy();\n";
-  out += "}\n\n";
-
-  out +=
-      "/* Checks what the running test expected so far, then restarts its mocks\n"
-      "   and fixtures. */\n"
-      "void resetTest(void) {\n"
-      "  CMock_Verify();\n"
-      "  CMock_Destroy();\n"
-      "  tearDown();\n"
-      "  CMock_Init();\n"
-      "  setUp();\n"
-      "}\n"
-      "\n"
-      "/* One test: the body and the verify step under the first protection\n"
-      "   point, the mocks released whatever happened, tearDown under the\n"
-      "   second unless the test is ignored. */\n"
-      "static void RunTest(void (*func)(void), const char* name, int32_t line) {\n"
-      "  Unity.TestName = name;\n"
-      "  Unity.TestLine = line;\n"
-      "  ++Unity.TestCount;\n"
-      "  if (setjmp(Unity.AbortPoint) == 0) {\n"
-      "    CMock_Init();\n"
-      "    setUp();\n"
-      "    func();\n"
-      "    CMock_Verify();\n"
-      "  }\n"
-      "  CMock_Destroy();\n"
-      "  if (setjmp(Unity.AbortPoint) == 0) {\n"
-      "    if (Unity.TestIgnored == 0) tearDown();\n"
-      "  }\n"
-      "  UnityConcludeTest();\n"
-      "}\n"
-      "\n"
-      "/* The exit status keeps only 8 bits: 256 failures must not read as 0. */\n"
-      "static int ExitStatusOf(int failures) { return failures > 255 ? 255 : failures; }\n"
-      "\n"
-      "int main(void) {\n";
-  out += "  Unity.SourceFile = \"" + CStringBody(in.sourcePath) + "\";\n";
-  out += "  UnityBegin();\n";
-  for (const Test& t : in.tests) {
-    out += "  RunTest(" + t.name + ", \"" + t.name + "\", " + std::to_string(t.line) + ");\n";
-  }
-  out += "  return ExitStatusOf(UnityEnd());\n}\n";
-  return out;
-}
-
 // add_test_runner's --registered=NAME[:NAME...]: the tests that it read
 // from the text of the file and registered with CTest at configure time.
 const char* const kRegistered = "--registered=";
@@ -272,9 +207,62 @@ std::string RegisteredDrift(const std::vector<std::string>& registered,
   return out;
 }
 
+// A mock header that the test file includes: the driver it mocks, and
+// whether mockgen wrote it (its first line is mockgen's).
+struct MockHeader {
+  std::string driver;
+  bool generated = false;
+};
+
+const char* const kMockgenFirstLine = "/* Generated by mockgen from ";
+
+// Every Mock<Name>.h that the parse read, in include order.
+std::vector<MockHeader> IncludedMocks(CXTranslationUnit unit) {
+  std::vector<MockHeader> mocks;
+  for (const std::string& file : FilesRead(unit)) {
+    const std::filesystem::path path(file);
+    const std::string stem = path.stem().string();
+    if (path.extension() != ".h" || stem.compare(0, 4, "Mock") != 0 ||
+        !IsIdentifier(stem.substr(4))) {
+      continue;
+    }
+    std::ifstream in(file);
+    std::string first;
+    std::getline(in, first);
+    mocks.push_back({stem.substr(4), first.compare(0, std::string(kMockgenFirstLine).size(),
+                                                   kMockgenFirstLine) == 0});
+  }
+  return mocks;
+}
+
+// The drivers named on the command line, in their order, then every other
+// generated mock that the file includes, in include order. A named driver
+// whose mock header the file does not include sets refusal.
+std::vector<std::string> MocksToVerify(const std::vector<std::string>& named,
+                                       const std::vector<MockHeader>& included,
+                                       std::string* refusal) {
+  std::vector<std::string> out;
+  for (const std::string& d : named) {
+    const bool found = std::any_of(included.begin(), included.end(),
+                                   [&](const MockHeader& m) { return m.driver == d; });
+    if (!found) {
+      *refusal = "names the mock of " + d + ", but includes no Mock" + d +
+                 ".h: include it, or leave " + d + " out of MOCKS";
+      return {};
+    }
+    if (std::find(out.begin(), out.end(), d) == out.end()) out.push_back(d);
+  }
+  for (const MockHeader& m : included) {
+    if (m.generated && std::find(out.begin(), out.end(), m.driver) == out.end()) {
+      out.push_back(m.driver);
+    }
+  }
+  return out;
+}
+
 int Usage() {
   std::cerr << kTool
-            << ": usage: runnergen [--standalone] [-o DIR] [-p PATH] [-I DIR]... "
+            << ": usage: runnergen [-o DIR] [-p PATH] [-I DIR]... "
                "[-D NAME[=VALUE]]... TEST_FILE [DRIVER]...\n";
   return 2;
 }
@@ -286,16 +274,13 @@ int main(int argc, char** argv) {
   std::string testFile;
   std::string sourcePath;
   bool havePath = false;
-  bool standalone = false;
   bool checkRegistered = false;
   std::vector<std::string> registered;
   std::vector<std::string> drivers;
   std::vector<std::string> compilerArgs;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--standalone") {
-      standalone = true;
-    } else if (arg.rfind(kRegistered, 0) == 0) {
+    if (arg.rfind(kRegistered, 0) == 0) {
       checkRegistered = true;
       registered = SplitList(arg.substr(std::string(kRegistered).size()));
     } else if (arg == "-o" || arg == "-p" || arg == "-I" || arg == "-D") {
@@ -338,6 +323,7 @@ int main(int argc, char** argv) {
   Scan scan;
   scan.path = testFile;
   clang_visitChildren(clang_getTranslationUnitCursor(parsed.unit), Visit, &scan);
+  const std::vector<MockHeader> included = IncludedMocks(parsed.unit);
   DisposeSource(&parsed);
 
   if (!scan.refusal.empty()) {
@@ -356,6 +342,12 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  std::string refusal;
+  drivers = MocksToVerify(drivers, included, &refusal);
+  if (!refusal.empty()) {
+    std::cerr << kTool << ": " << testFile << ": " << refusal << "\n";
+    return 1;
+  }
   RunnerInput in;
   in.testFile = testFile;
   in.sourcePath = sourcePath;
@@ -364,6 +356,5 @@ int main(int argc, char** argv) {
   in.isC = isC;
   const std::string runner = std::filesystem::path(testFile).stem().string() +
                              (isC ? "_Runner.c" : "_Runner.cpp");
-  const std::string text = standalone ? StandaloneRunner(in) : TableRunner(in);
-  return WriteFiles(kTool, outDir, {{runner, text}}) ? 0 : 1;
+  return WriteFiles(kTool, outDir, {{runner, TableRunner(in)}}) ? 0 : 1;
 }
