@@ -56,6 +56,11 @@ void Led_init_CMockExpect(UnityLine line) {
   }
   Mock.Led_init_Queue =
       (Led_init_Expectation*)CMock_Guts_MemChain(Mock.Led_init_Queue, record);
+  if (Mock.Led_init_Queue == NULL) {
+    UnityFail("Function 'Led_init' cannot queue this expectation: its queue is stale "
+              "or damaged (a mock's Init or Destroy ran during the test).", line);
+    return;
+  }
   record->SourceLine = line;
   GlobalExpectCount = (int32_t)((uint32_t)GlobalExpectCount + 1u);
   record->OrderNumber = GlobalExpectCount;
@@ -88,6 +93,11 @@ void Led_on_CMockExpect(UnityLine line) {
   }
   Mock.Led_on_Queue =
       (Led_on_Expectation*)CMock_Guts_MemChain(Mock.Led_on_Queue, record);
+  if (Mock.Led_on_Queue == NULL) {
+    UnityFail("Function 'Led_on' cannot queue this expectation: its queue is stale "
+              "or damaged (a mock's Init or Destroy ran during the test).", line);
+    return;
+  }
   record->SourceLine = line;
   GlobalExpectCount = (int32_t)((uint32_t)GlobalExpectCount + 1u);
   record->OrderNumber = GlobalExpectCount;
@@ -120,6 +130,11 @@ void Led_off_CMockExpect(UnityLine line) {
   }
   Mock.Led_off_Queue =
       (Led_off_Expectation*)CMock_Guts_MemChain(Mock.Led_off_Queue, record);
+  if (Mock.Led_off_Queue == NULL) {
+    UnityFail("Function 'Led_off' cannot queue this expectation: its queue is stale "
+              "or damaged (a mock's Init or Destroy ran during the test).", line);
+    return;
+  }
   record->SourceLine = line;
   GlobalExpectCount = (int32_t)((uint32_t)GlobalExpectCount + 1u);
   record->OrderNumber = GlobalExpectCount;

@@ -51,6 +51,11 @@ void Timer_init_CMockExpect(UnityLine line) {
   }
   Mock.Timer_init_Queue =
       (Timer_init_Expectation*)CMock_Guts_MemChain(Mock.Timer_init_Queue, record);
+  if (Mock.Timer_init_Queue == NULL) {
+    UnityFail("Function 'Timer_init' cannot queue this expectation: its queue is stale "
+              "or damaged (a mock's Init or Destroy ran during the test).", line);
+    return;
+  }
   record->SourceLine = line;
   GlobalExpectCount = (int32_t)((uint32_t)GlobalExpectCount + 1u);
   record->OrderNumber = GlobalExpectCount;
@@ -92,6 +97,11 @@ void Timer_wait_CMockExpect(UnityLine line, uint16_t ms) {
   }
   Mock.Timer_wait_Queue =
       (Timer_wait_Expectation*)CMock_Guts_MemChain(Mock.Timer_wait_Queue, record);
+  if (Mock.Timer_wait_Queue == NULL) {
+    UnityFail("Function 'Timer_wait' cannot queue this expectation: its queue is stale "
+              "or damaged (a mock's Init or Destroy ran during the test).", line);
+    return;
+  }
   record->SourceLine = line;
   GlobalExpectCount = (int32_t)((uint32_t)GlobalExpectCount + 1u);
   record->OrderNumber = GlobalExpectCount;

@@ -93,6 +93,22 @@ void* CMock_Guts_MemChain(void* root, void* obj) {
   return root;
 }
 
+void* CMock_Guts_MemAppend(void* root, void* tail, void* obj) {
+  if (root == NULL) return obj;
+  const uint32_t rootAt = CMock_Guts_OffsetOf(root);
+  const uint32_t tailAt = CMock_Guts_OffsetOf(tail);
+  const uint32_t objAt = CMock_Guts_OffsetOf(obj);
+  /* Every append adds a block handed out after the chain's others, so a
+     chain runs up the buffer; outside pointers have offset 0 and fail the
+     same compares. */
+  if (rootAt == 0u || tailAt < rootAt || objAt <= tailAt ||
+      CMock_Guts_LinkAt(tailAt) != 0u) {
+    return NULL;
+  }
+  CMock_Guts_SetLinkAt(tailAt, objAt);
+  return root;
+}
+
 void* CMock_Guts_MemNext(void* obj) {
   const uint32_t at = CMock_Guts_OffsetOf(obj);
   if (at == 0) return NULL;

@@ -424,6 +424,80 @@ TEST_F(Arena, MisalignedPointersInsideTheFilledPartBehaveLikeAnyOther) {
   }
 }
 
+// ---- The constant-time append -----------------------------------------
+
+TEST_F(Arena, AppendAfterTheTailLinksOnWithoutAWalk) {
+  unsigned char outside = 0;
+  EXPECT_EQ(&outside, CMock_Guts_MemAppend(nullptr, nullptr, &outside));
+  EXPECT_EQ(nullptr, CMock_Guts_MemAppend(nullptr, &outside, nullptr));
+  void* a = CMock_Guts_MemNew(4);
+  void* b = CMock_Guts_MemNew(4);
+  void* c = CMock_Guts_MemNew(4);
+  EXPECT_EQ(a, CMock_Guts_MemAppend(a, a, b));
+  EXPECT_EQ(b, CMock_Guts_MemNext(a));
+  EXPECT_EQ(a, CMock_Guts_MemAppend(a, b, c));
+  EXPECT_EQ(c, CMock_Guts_MemNext(b));
+  EXPECT_EQ(nullptr, CMock_Guts_MemNext(c));
+  // A chain of one block whose head is its tail, after others.
+  void* d = CMock_Guts_MemNew(4);
+  void* e = CMock_Guts_MemNew(4);
+  EXPECT_EQ(d, CMock_Guts_MemAppend(d, d, e));
+  EXPECT_EQ(e, CMock_Guts_MemNext(d));
+}
+
+// Each refusal writes nothing: a root, tail or obj outside the filled
+// part, a tail that is not a chain's last block, and pointers out of the
+// order in which blocks are handed out.
+TEST_F(Arena, AppendRefusesWhatNoChainOfTheArenaCanBe) {
+  unsigned char outside[8] = {0};
+  void* a = CMock_Guts_MemNew(4);
+  void* b = CMock_Guts_MemNew(4);
+  void* c = CMock_Guts_MemNew(4);
+  void* d = CMock_Guts_MemNew(4);
+  ASSERT_EQ(a, CMock_Guts_MemChain(a, b));  // a -> b, b the tail
+  void* past = start_ + CMock_Guts_MemBytesUsed() + 4;
+  const struct {
+    void* root;
+    void* tail;
+    void* obj;
+    const char* why;
+  } kRefused[] = {
+      {outside + 4, outside + 4, c, "root outside"},
+      {past, past, c, "root at the fill mark"},
+      {start_, b, c, "root without a link word"},
+      {a, outside + 4, c, "tail outside"},
+      {a, past, c, "tail at the fill mark"},
+      {a, a, c, "tail not the last block"},
+      {a, b, nullptr, "null obj"},
+      {a, b, outside + 4, "obj outside"},
+      {a, b, past, "obj at the fill mark"},
+      {a, b, b, "obj is the tail"},
+      {b, b, a, "obj before the tail"},
+      {c, b, d, "root after the tail"},
+  };
+  for (const auto& r : kRefused) {
+    const std::vector<unsigned char> before = Filled();
+    EXPECT_EQ(nullptr, CMock_Guts_MemAppend(r.root, r.tail, r.obj)) << r.why;
+    EXPECT_EQ(before, Filled()) << r.why;
+  }
+}
+
+// A queue held over a reset: refused at once, and once new blocks cover
+// it in another order.
+TEST_F(Arena, AppendRefusesAQueueHeldOverAReset) {
+  void* a = CMock_Guts_MemNew(4);
+  void* b = CMock_Guts_MemNew(4);
+  ASSERT_EQ(a, CMock_Guts_MemAppend(a, a, b));
+  CMock_Guts_MemFreeAll();
+  void* fresh = CMock_Guts_MemNew(4);
+  EXPECT_EQ(a, fresh);  // the same bytes again
+  EXPECT_EQ(nullptr, CMock_Guts_MemAppend(a, b, fresh));
+  void* next = CMock_Guts_MemNew(4);
+  EXPECT_EQ(b, next);
+  EXPECT_EQ(nullptr, CMock_Guts_MemAppend(a, b, fresh));
+  EXPECT_EQ(nullptr, CMock_Guts_MemAppend(a, a, fresh));
+}
+
 // Records of every alignment the compiler may give, for the record
 // placement that generated mocks use.
 struct Align1 { char c; };

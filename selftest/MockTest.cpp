@@ -552,6 +552,26 @@ TEST_F(Mocks, ExhaustionFailsAtTheExpectationsLineAndKeepsEarlierRecords) {
             RunProtected(VerifyBoth).out);
 }
 
+// Another module's Init in the middle of a test empties the arena under
+// Timer_wait's queue; the append to that stale queue is refused.
+void ExpectAcrossAnInitOfAnotherModule(void) {
+  Led_on_CMockExpect(30);
+  Timer_wait_CMockExpect(31, 500);
+  MockLed_Init();
+  Timer_wait_CMockExpect(33, 1500);
+  g_ranOn = 1;
+}
+
+TEST_F(Mocks, AppendToAStaleQueueFailsAtTheExpectationsLine) {
+  g_ranOn = 0;
+  const Outcome r = RunProtected(ExpectAcrossAnInitOfAnotherModule);
+  EXPECT_TRUE(r.jumped);
+  EXPECT_EQ(0, g_ranOn);
+  EXPECT_EQ("f:33:t:FAIL: Function 'Timer_wait' cannot queue this expectation: its queue is "
+            "stale or damaged (a mock's Init or Destroy ran during the test).\n",
+            r.out);
+}
+
 void ExpectUnderTheGuard(void) {
   Led_on_CMockExpect(30);
   FillArena();

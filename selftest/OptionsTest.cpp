@@ -9,6 +9,7 @@
 #include <string>
 
 #include "MockI2c.h"
+#include "MockLed.h"
 #include "Support.h"
 #include "cmock.h"
 #include "unity.h"
@@ -567,6 +568,47 @@ void AnyNumberThenReset(void) {
 }
 
 // After a test the modes are gone: the next test is strict again.
+// Another module's Init in the middle of a test empties the shared arena
+// under the I2c mock's queues: an append to a stale queue is refused, for
+// a record at the arena's alignment (I2c_delay) and one placed by its own
+// (I2c_write, which holds a pointer).
+void DelayAcrossAnInitOfAnotherModule(void) {
+  Led_on_CMockExpect(29);
+  I2c_delay_CMockExpect(30, 5);
+  MockLed_Init();
+  I2c_delay_CMockExpect(32, 7);
+  g_ranOn = 1;
+}
+
+void WriteAcrossAnInitOfAnotherModule(void) {
+  I2c_write_CMockExpectAndReturn(30, 0x44, kCommand, 6, I2C_OK);
+  MockLed_Init();
+  I2c_write_CMockExpectAndReturn(32, 0x44, kCommand, 6, I2C_OK);
+  g_ranOn = 1;
+}
+
+TEST_F(Options, AppendToAStaleQueueFailsAtTheExpectationsLine) {
+  const struct {
+    void (*scenario)(void);
+    const char* out;
+  } kCases[] = {
+      {DelayAcrossAnInitOfAnotherModule,
+       "f:32:t:FAIL: Function 'I2c_delay' cannot queue this expectation: its queue is stale "
+       "or damaged (a mock's Init or Destroy ran during the test).\n"},
+      {WriteAcrossAnInitOfAnotherModule,
+       "f:32:t:FAIL: Function 'I2c_write' cannot queue this expectation: its queue is stale "
+       "or damaged (a mock's Init or Destroy ran during the test).\n"},
+  };
+  for (const auto& c : kCases) {
+    StartTest();
+    g_ranOn = 0;
+    const Outcome r = RunProtected(c.scenario);
+    EXPECT_TRUE(r.jumped) << c.out;
+    EXPECT_EQ(0, g_ranOn) << c.out;
+    EXPECT_EQ(c.out, r.out);
+  }
+}
+
 TEST_F(Options, ModesEndWithTheTest) {
   EXPECT_FALSE(RunPassing(CallbackAlone).jumped);
   StartTest();

@@ -23,12 +23,16 @@ typedef struct {
 } Wide_get_Expectation;
 
 /* One queue head per driver function, in interface order; each is the
-   oldest pending record of its function, or null. A record that may need
-   more than the arena's 4-byte alignment lies at the first boundary of
-   its own alignment in its block, and its queue holds the blocks. */
+   oldest pending record of its function, or null. Beside it the last
+   record of its queue, so that an append takes the same time however long
+   the queue is. A record that may need more than the arena's 4-byte
+   alignment lies at the first boundary of its own alignment in its block,
+   and its queue holds the blocks. */
 static struct {
   void* Wide_put_Queue;
+  void* Wide_put_Tail;
   void* Wide_get_Queue;
+  void* Wide_get_Tail;
 } Mock;
 
 void Wide_put(uint64_t value, const char* name, WidePair pair) {
@@ -82,7 +86,14 @@ void Wide_put_CMockExpect(UnityLine line, uint64_t value, const char* name,
     UnityFail("CMock has run out of memory. Please allocate more.", line);
     return;
   }
-  Mock.Wide_put_Queue = CMock_Guts_MemChain(Mock.Wide_put_Queue, block);
+  Mock.Wide_put_Queue = CMock_Guts_MemAppend(
+      Mock.Wide_put_Queue, Mock.Wide_put_Tail, block);
+  Mock.Wide_put_Tail = block;
+  if (Mock.Wide_put_Queue == NULL) {
+    UnityFail("Function 'Wide_put' cannot queue this expectation: its queue is stale "
+              "or damaged (a mock's Init or Destroy ran during the test).", line);
+    return;
+  }
   record->SourceLine = line;
   GlobalExpectCount = (int32_t)((uint32_t)GlobalExpectCount + 1u);
   record->OrderNumber = GlobalExpectCount;
@@ -131,7 +142,14 @@ void Wide_get_CMockExpectAndReturn(UnityLine line, const void* handle,
     UnityFail("CMock has run out of memory. Please allocate more.", line);
     return;
   }
-  Mock.Wide_get_Queue = CMock_Guts_MemChain(Mock.Wide_get_Queue, block);
+  Mock.Wide_get_Queue = CMock_Guts_MemAppend(
+      Mock.Wide_get_Queue, Mock.Wide_get_Tail, block);
+  Mock.Wide_get_Tail = block;
+  if (Mock.Wide_get_Queue == NULL) {
+    UnityFail("Function 'Wide_get' cannot queue this expectation: its queue is stale "
+              "or damaged (a mock's Init or Destroy ran during the test).", line);
+    return;
+  }
   record->SourceLine = line;
   GlobalExpectCount = (int32_t)((uint32_t)GlobalExpectCount + 1u);
   record->OrderNumber = GlobalExpectCount;

@@ -44,6 +44,9 @@ std::string Queue(const Function& f);
 // gives it (CMOCK_GUTS_ALIGNOF), and its queue holds blocks.
 bool Wide(const Function& f);
 
+// The last record (or block) of f's queue, beside its head.
+std::string Tail(const Function& f);
+
 // The record of f in the block expression block, as the function's code
 // names it.
 std::string RecordIn(const Function& f, const std::string& block);

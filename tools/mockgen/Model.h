@@ -51,6 +51,11 @@ struct Function {
   // The flexible expectations (options, modes) are written for it; never
   // for a function that does not return, which ends the test at its call.
   bool options = false;
+  // Written in the form of the shipped MockLed and MockTimer: the queue
+  // keeps its head only, and recording appends by walking it
+  // (CMock_Guts_MemChain). Otherwise a tail beside the head makes every
+  // append take constant time (CMock_Guts_MemAppend).
+  bool shippedForm = false;
 };
 
 // What the driver header is: C++ (or C read as C++), C with a linkage of

@@ -54,6 +54,8 @@ std::string RecordType(const Function& f) { return f.name + "_Expectation"; }
 
 std::string Queue(const Function& f) { return "Mock." + f.name + "_Queue"; }
 
+std::string Tail(const Function& f) { return "Mock." + f.name + "_Tail"; }
+
 namespace {
 
 // True when a value of shape may need more than 4-byte alignment on some
@@ -248,6 +250,32 @@ std::string MockedFunction(const std::string& module, const Function& f) {
   return out + "}\n";
 }
 
+// Appends the new record to f's queue, and fails at line when the arena
+// refuses: the queue is from before a reset, or damaged.
+std::string Append(const Function& f) {
+  const std::string rec = RecordType(f);
+  const std::string queue = Queue(f);
+  const std::string item = Wide(f) ? "block" : "record";
+  const std::string cast = Wide(f) ? "" : "(" + rec + "*)";
+  std::string out;
+  if (f.shippedForm) {
+    out += Wide(f) ? "  " + queue + " = CMock_Guts_MemChain(" + queue + ", block);\n"
+                   : "  " + queue + " =\n      " + cast + "CMock_Guts_MemChain(" + queue +
+                         ", record);\n";
+  } else {
+    out += "  " + queue + " = " + cast + "CMock_Guts_MemAppend(\n";
+    out += "      " + queue + ", " + Tail(f) + ", " + item + ");\n";
+    out += "  " + Tail(f) + " = " + item + ";\n";
+  }
+  out += "  if (" + queue + " == NULL) {\n";
+  out += "    UnityFail(" +
+         Message(f, "cannot queue this expectation: its queue is stale",
+                 "or damaged (a mock's Init or Destroy ran during the test).",
+                 "              ") +
+         ", line);\n";
+  return out + "    return;\n  }\n";
+}
+
 std::string ExpectFunction(const Function& f) {
   const std::string rec = RecordType(f);
   const std::string queue = Queue(f);
@@ -270,12 +298,7 @@ std::string ExpectFunction(const Function& f) {
   out += "  if (record == NULL) {\n";
   out += "    UnityFail(\"CMock has run out of memory. Please allocate more.\", line);\n";
   out += "    return;\n  }\n";
-  if (Wide(f)) {
-    out += "  " + queue + " = CMock_Guts_MemChain(" + queue + ", block);\n";
-  } else {
-    out += "  " + queue + " =\n";
-    out += "      (" + rec + "*)CMock_Guts_MemChain(" + queue + ", record);\n";
-  }
+  out += Append(f);
   out += "  record->SourceLine = line;\n";
   out += "  GlobalExpectCount = (int32_t)((uint32_t)GlobalExpectCount + 1u);\n";
   out += "  record->OrderNumber = GlobalExpectCount;\n";
@@ -408,9 +431,14 @@ std::string Source(const std::string& name, const std::string& headerFile, Langu
   for (const Function& f : functions) out += Record(f);
   bool anyWide = false;
   for (const Function& f : functions) anyWide = anyWide || Wide(f);
+  bool anyTail = false;
+  for (const Function& f : functions) anyTail = anyTail || !f.shippedForm;
   out += FillComment(
       std::string("One queue head per driver function, in interface order; each is the "
                   "oldest pending record of its function, or null.") +
+      (anyTail ? " Beside it the last record of its queue, so that an append takes the "
+                 "same time however long the queue is."
+               : "") +
       (anyWide ? " A record that may need more than the arena's 4-byte alignment lies at "
                  "the first boundary of its own alignment in its block, and its queue "
                  "holds the blocks."
@@ -420,7 +448,9 @@ std::string Source(const std::string& name, const std::string& headerFile, Langu
                    : ""));
   out += "static struct {\n";
   for (const Function& f : functions) {
-    out += "  " + (Wide(f) ? std::string("void") : RecordType(f)) + "* " + f.name + "_Queue;\n";
+    const std::string type = Wide(f) ? std::string("void") : RecordType(f);
+    out += "  " + type + "* " + f.name + "_Queue;\n";
+    if (!f.shippedForm) out += "  " + type + "* " + f.name + "_Tail;\n";
   }
   for (const Function& f : functions) out += OptionMockFields(f);
   out += "} Mock;\n";

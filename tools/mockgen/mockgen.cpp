@@ -1,8 +1,8 @@
 // mockgen: writes the mock module Mock<Name>.h and Mock<Name>.cpp of the
 // driver header <Name>.h, in the pattern of the hand-written mocks.
 //
-//   mockgen [--options] [-o DIR] [-I DIR]... [-D NAME[=VALUE]]...
-//           [--only GLOB]... [--depfile FILE] HEADER
+//   mockgen [--options] [--shipped-form] [-o DIR] [-I DIR]...
+//           [-D NAME[=VALUE]]... [--only GLOB]... [--depfile FILE] HEADER
 //
 // Every function declared in HEADER itself (not in what it includes) is
 // mocked, in header order, or only those whose names match a --only glob
@@ -11,8 +11,11 @@
 // A function that cannot be mocked refuses the whole header with one line
 // on stderr, and nothing is written. --depfile writes the headers that
 // HEADER includes, for the build to regenerate when any of them changes.
-// --options adds the flexible expectations (Options.h) to every function
-// that returns.
+// --options adds the flexible expectations (Options.cpp) to every function
+// that returns. Every queue keeps its last record beside its head, so that
+// recording takes the same time however long the queue is; --shipped-form
+// writes the form of the shipped MockLed and MockTimer instead, whose
+// queues keep their heads only and whose appends walk the queue.
 #include <clang-c/Index.h>
 
 #include <filesystem>
@@ -31,8 +34,8 @@ const char* const kTool = "mockgen";
 
 int Usage() {
   std::cerr << kTool
-            << ": usage: mockgen [--options] [-o DIR] [-I DIR]... [-D NAME[=VALUE]]... [--only GLOB]... "
-               "[--depfile FILE] HEADER\n";
+            << ": usage: mockgen [--options] [--shipped-form] [-o DIR] [-I DIR]... "
+               "[-D NAME[=VALUE]]... [--only GLOB]... [--depfile FILE] HEADER\n";
   return 2;
 }
 
@@ -60,10 +63,13 @@ int Run(int argc, char** argv) {
   std::vector<std::string> compilerArgs;
   std::vector<std::string> only;
   bool withOptions = false;
+  bool shippedForm = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--options") {
       withOptions = true;
+    } else if (arg == "--shipped-form") {
+      shippedForm = true;
     } else if (arg == "-o" || arg == "-I" || arg == "-D" || arg == "--only" || arg == "--depfile") {
       if (i + 1 >= argc) return Usage();
       const std::string value = argv[++i];
@@ -131,7 +137,10 @@ int Run(int argc, char** argv) {
                                : ": declares no function to mock that --only names\n");
     return 1;
   }
-  for (Function& f : scan.functions) f.options = withOptions && !f.noReturn;
+  for (Function& f : scan.functions) {
+    f.options = withOptions && !f.noReturn;
+    f.shippedForm = shippedForm;
+  }
   const std::string headerName = "Mock" + name + ".h";
   std::vector<std::pair<std::string, std::string>> files = {
       {headerName,

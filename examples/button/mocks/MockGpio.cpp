@@ -21,10 +21,14 @@ typedef struct {
 } Gpio_write_Expectation;
 
 /* One queue head per driver function, in interface order; each is the
-   oldest pending record of its function, or null. */
+   oldest pending record of its function, or null. Beside it the last
+   record of its queue, so that an append takes the same time however long
+   the queue is. */
 static struct {
   Gpio_read_Expectation* Gpio_read_Queue;
+  Gpio_read_Expectation* Gpio_read_Tail;
   Gpio_write_Expectation* Gpio_write_Queue;
+  Gpio_write_Expectation* Gpio_write_Tail;
 } Mock;
 
 uint8_t Gpio_read(uint8_t pin) {
@@ -63,8 +67,14 @@ void Gpio_read_CMockExpectAndReturn(UnityLine line, uint8_t pin,
     UnityFail("CMock has run out of memory. Please allocate more.", line);
     return;
   }
-  Mock.Gpio_read_Queue =
-      (Gpio_read_Expectation*)CMock_Guts_MemChain(Mock.Gpio_read_Queue, record);
+  Mock.Gpio_read_Queue = (Gpio_read_Expectation*)CMock_Guts_MemAppend(
+      Mock.Gpio_read_Queue, Mock.Gpio_read_Tail, record);
+  Mock.Gpio_read_Tail = record;
+  if (Mock.Gpio_read_Queue == NULL) {
+    UnityFail("Function 'Gpio_read' cannot queue this expectation: its queue is stale "
+              "or damaged (a mock's Init or Destroy ran during the test).", line);
+    return;
+  }
   record->SourceLine = line;
   GlobalExpectCount = (int32_t)((uint32_t)GlobalExpectCount + 1u);
   record->OrderNumber = GlobalExpectCount;
@@ -111,8 +121,14 @@ void Gpio_write_CMockExpect(UnityLine line, uint8_t pin, uint8_t level) {
     UnityFail("CMock has run out of memory. Please allocate more.", line);
     return;
   }
-  Mock.Gpio_write_Queue =
-      (Gpio_write_Expectation*)CMock_Guts_MemChain(Mock.Gpio_write_Queue, record);
+  Mock.Gpio_write_Queue = (Gpio_write_Expectation*)CMock_Guts_MemAppend(
+      Mock.Gpio_write_Queue, Mock.Gpio_write_Tail, record);
+  Mock.Gpio_write_Tail = record;
+  if (Mock.Gpio_write_Queue == NULL) {
+    UnityFail("Function 'Gpio_write' cannot queue this expectation: its queue is stale "
+              "or damaged (a mock's Init or Destroy ran during the test).", line);
+    return;
+  }
   record->SourceLine = line;
   GlobalExpectCount = (int32_t)((uint32_t)GlobalExpectCount + 1u);
   record->OrderNumber = GlobalExpectCount;

@@ -47,16 +47,21 @@ typedef struct {
 } I2c_delay_Expectation;
 
 /* One queue head per driver function, in interface order; each is the
-   oldest pending record of its function, or null. A record that may need
-   more than the arena's 4-byte alignment lies at the first boundary of
-   its own alignment in its block, and its queue holds the blocks. Then,
-   per function, the latest record (what an option applies to), the calls
-   made and the modes. */
+   oldest pending record of its function, or null. Beside it the last
+   record of its queue, so that an append takes the same time however long
+   the queue is. A record that may need more than the arena's 4-byte
+   alignment lies at the first boundary of its own alignment in its block,
+   and its queue holds the blocks. Then, per function, the latest record
+   (what an option applies to), the calls made and the modes. */
 static struct {
   void* I2c_write_Queue;
+  void* I2c_write_Tail;
   void* I2c_read_Queue;
+  void* I2c_read_Tail;
   void* I2c_status_Queue;
+  void* I2c_status_Tail;
   I2c_delay_Expectation* I2c_delay_Queue;
+  I2c_delay_Expectation* I2c_delay_Tail;
   I2c_write_Expectation* I2c_write_Last;
   uint32_t I2c_write_Calls;
   uint8_t I2c_write_AnyNumber;
@@ -149,7 +154,14 @@ void I2c_write_CMockExpectAndReturn(UnityLine line, uint8_t address,
     UnityFail("CMock has run out of memory. Please allocate more.", line);
     return;
   }
-  Mock.I2c_write_Queue = CMock_Guts_MemChain(Mock.I2c_write_Queue, block);
+  Mock.I2c_write_Queue = CMock_Guts_MemAppend(
+      Mock.I2c_write_Queue, Mock.I2c_write_Tail, block);
+  Mock.I2c_write_Tail = block;
+  if (Mock.I2c_write_Queue == NULL) {
+    UnityFail("Function 'I2c_write' cannot queue this expectation: its queue is stale "
+              "or damaged (a mock's Init or Destroy ran during the test).", line);
+    return;
+  }
   record->SourceLine = line;
   GlobalExpectCount = (int32_t)((uint32_t)GlobalExpectCount + 1u);
   record->OrderNumber = GlobalExpectCount;
@@ -290,7 +302,14 @@ void I2c_read_CMockExpectAndReturn(UnityLine line, uint8_t address,
     UnityFail("CMock has run out of memory. Please allocate more.", line);
     return;
   }
-  Mock.I2c_read_Queue = CMock_Guts_MemChain(Mock.I2c_read_Queue, block);
+  Mock.I2c_read_Queue = CMock_Guts_MemAppend(
+      Mock.I2c_read_Queue, Mock.I2c_read_Tail, block);
+  Mock.I2c_read_Tail = block;
+  if (Mock.I2c_read_Queue == NULL) {
+    UnityFail("Function 'I2c_read' cannot queue this expectation: its queue is stale "
+              "or damaged (a mock's Init or Destroy ran during the test).", line);
+    return;
+  }
   record->SourceLine = line;
   GlobalExpectCount = (int32_t)((uint32_t)GlobalExpectCount + 1u);
   record->OrderNumber = GlobalExpectCount;
@@ -424,7 +443,14 @@ void I2c_status_CMockExpect(UnityLine line, I2cStatus* status) {
     UnityFail("CMock has run out of memory. Please allocate more.", line);
     return;
   }
-  Mock.I2c_status_Queue = CMock_Guts_MemChain(Mock.I2c_status_Queue, block);
+  Mock.I2c_status_Queue = CMock_Guts_MemAppend(
+      Mock.I2c_status_Queue, Mock.I2c_status_Tail, block);
+  Mock.I2c_status_Tail = block;
+  if (Mock.I2c_status_Queue == NULL) {
+    UnityFail("Function 'I2c_status' cannot queue this expectation: its queue is stale "
+              "or damaged (a mock's Init or Destroy ran during the test).", line);
+    return;
+  }
   record->SourceLine = line;
   GlobalExpectCount = (int32_t)((uint32_t)GlobalExpectCount + 1u);
   record->OrderNumber = GlobalExpectCount;
@@ -537,8 +563,14 @@ void I2c_delay_CMockExpect(UnityLine line, uint16_t ms) {
     UnityFail("CMock has run out of memory. Please allocate more.", line);
     return;
   }
-  Mock.I2c_delay_Queue =
-      (I2c_delay_Expectation*)CMock_Guts_MemChain(Mock.I2c_delay_Queue, record);
+  Mock.I2c_delay_Queue = (I2c_delay_Expectation*)CMock_Guts_MemAppend(
+      Mock.I2c_delay_Queue, Mock.I2c_delay_Tail, record);
+  Mock.I2c_delay_Tail = record;
+  if (Mock.I2c_delay_Queue == NULL) {
+    UnityFail("Function 'I2c_delay' cannot queue this expectation: its queue is stale "
+              "or damaged (a mock's Init or Destroy ran during the test).", line);
+    return;
+  }
   record->SourceLine = line;
   GlobalExpectCount = (int32_t)((uint32_t)GlobalExpectCount + 1u);
   record->OrderNumber = GlobalExpectCount;
