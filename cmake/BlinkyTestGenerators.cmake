@@ -356,8 +356,10 @@ function(add_mutation_test runner)
     foreach(word IN LISTS CMAKE_CROSSCOMPILING_EMULATOR)
       list(APPEND options --emulator ${word})
     endforeach()
+    # A path, not the target: the tool runs on the host, never through
+    # the cross build's emulator.
     add_test(NAME ${runner}.mutation
-             COMMAND BlinkyTest::mutants --table ${table}
+             COMMAND $<TARGET_FILE:BlinkyTest::mutants> --table ${table}
                      --json ${CMAKE_BINARY_DIR}/mutation/${runner}.json ${options}
                      -- $<TARGET_FILE:${copy}>)
     cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)

@@ -40,6 +40,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The longest --first argument a run gets; with the runner's path and the
+// other arguments it stays within the 256 bytes that newlib's semihosting
+// start-up takes for a whole command line.
+const size_t kFirstArgumentMax = 100;
+
 struct Mutant {
   unsigned id = 0;
   std::string path, mutator, replacement, description;
@@ -264,8 +269,18 @@ void Decide(const Run& run, Mutant* m) {
   }
   const int code = WIFEXITED(run.status) ? WEXITSTATUS(run.status) : -1;
   if (code == 0) {
-    const std::string reached = "mutant " + std::to_string(m->id) + " reached";
-    m->status = run.out.find(reached + "\n") != std::string::npos ? "Survived" : "NoCoverage";
+    // The runner says after its summary whether the mutant was reached; a
+    // run without that line never got --mutant (a target's command line
+    // cut short would do that) and proves nothing.
+    const std::string line = "mutant " + std::to_string(m->id);
+    if (run.out.find(line + " reached\n") != std::string::npos) {
+      m->status = "Survived";
+    } else if (run.out.find(line + " not reached\n") != std::string::npos) {
+      m->status = "NoCoverage";
+    } else {
+      m->status = "RuntimeError";
+      m->reason = "the runner did not say whether it reached mutant " + std::to_string(m->id);
+    }
     return;
   }
   if (code == 2 && run.out.find("mutant that this runner does not have") != std::string::npos) {
@@ -445,6 +460,22 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  // The runs start in the runner's folder and name it by its file name
+  // alone, which keeps a target's short semihosting command line for the
+  // arguments; the folder the tool started in comes back for the report.
+  const std::filesystem::path startFolder = std::filesystem::current_path();
+  for (std::string& word : options.emulator) {
+    if (word.find('/') != std::string::npos) word = std::filesystem::absolute(word).string();
+  }
+  const std::filesystem::path runner = std::filesystem::absolute(options.runner);
+  std::error_code moved;
+  std::filesystem::current_path(runner.parent_path(), moved);
+  if (moved) {
+    std::cerr << "mutants: cannot run in " << runner.parent_path().string() << ": " << moved.message() << "\n";
+    return 2;
+  }
+  options.runner = "./" + runner.filename().string();
+
   // The tests must pass as written; their time sets the limit of a run.
   std::vector<std::string> baseArgs = {"--mutant=0"};
   Run baseline;
@@ -454,7 +485,7 @@ int main(int argc, char** argv) {
          [&](const Run& run) { baseline = run; });
   const double baseSeconds = std::chrono::duration<double>(Clock::now() - begin).count();
   if (!started || !WIFEXITED(baseline.status) || WEXITSTATUS(baseline.status) != 0) {
-    std::cerr << "mutants: the tests of " << options.runner
+    std::cerr << "mutants: the tests of " << runner.string()
               << " do not pass without a mutant; mutation testing needs passing tests:\n"
               << baseline.out;
     return 2;
@@ -480,11 +511,14 @@ int main(int argc, char** argv) {
         Mutant* m = &mutants[nextMutant++];
         std::vector<std::string> args = {"--mutant=" + std::to_string(m->id), "--stop-at-failure",
                                          "--timeout=" + std::to_string(testLimit)};
-        if (!killers.empty()) {
-          std::string first = "--first=";
-          for (size_t k = 0; k < killers.size(); ++k) first += (k == 0 ? "" : ":") + killers[k];
-          args.push_back(first);
+        // The tests that killed most so far, as many as fit in a short
+        // argument: a target's semihosting command line holds little.
+        std::string first;
+        for (const std::string& killer : killers) {
+          if (first.size() + killer.size() + 1 > kFirstArgumentMax) break;
+          first += (first.empty() ? "--first=" : ":") + killer;
         }
+        if (!first.empty()) args.push_back(first);
         if (!Start(options, args, run)) return false;
         run->mutant = m;
         return true;
@@ -501,6 +535,8 @@ int main(int argc, char** argv) {
         }
       });
 
+  std::filesystem::current_path(startFolder, moved);
+
   unsigned killed = 0, survived = 0, timedOut = 0, unreached = 0, errors = 0;
   for (const Mutant& m : mutants) {
     if (m.status == "Killed") ++killed;
@@ -513,6 +549,9 @@ int main(int argc, char** argv) {
     }
   }
   if (errors != 0) {
+    for (const Mutant& m : mutants) {
+      if (m.status == "RuntimeError") std::cerr << "mutants: mutant " << m.id << ": " << m.reason << "\n";
+    }
     std::cerr << "mutants: " << errors << " mutants did not run; was the runner built with "
               << options.table << "?\n";
     return 2;
