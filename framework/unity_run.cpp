@@ -110,6 +110,13 @@ static int StartsWith(const char* text, const char* prefix) {
   return strncmp(text, prefix, strlen(prefix)) == 0;
 }
 
+/* Nonzero when text is option, compared by hand: the C library's strcmp
+   is tuned for long strings and larger than the loop. */
+static int IsOption(const char* text, const char* option) {
+  while (*option != '\0' && *text == *option) ++text, ++option;
+  return *text == *option;
+}
+
 /* Nonzero when name matches one glob of the colon-separated list. */
 static int MatchesList(const char* globs, const char* name) {
   for (;;) {
@@ -183,9 +190,13 @@ static const char* ProgramName(int argc, char** argv) {
   return argc > 0 && argv[0] != NULL && argv[0][0] != '\0' ? argv[0] : "runner";
 }
 
-/* Refusals go to standard error, apart from the run's output; fputs
-   writes text as it is and pulls in no formatting. */
-static void RunErrorText(const char* text) { (void)fputs(text, stderr); }
+/* Refusals go to standard error, apart from the run's output, a
+   character at a time: fputs would link the C library's buffered block
+   writer (with realloc), which is larger than the whole run loop on a
+   small board. */
+static void RunErrorText(const char* text) {
+  for (; *text != '\0'; ++text) (void)fputc((unsigned char)*text, stderr);
+}
 
 /* One line on standard error: program, the complaint, the argument. */
 static int Refuse(int argc, char** argv, const char* what, const char* arg) {
@@ -204,9 +215,9 @@ static int ParseOptions(const UnityRunner* runner, int argc, char** argv, RunOpt
   options->limitSeconds = UNITY_TIME_LIMIT;
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
-    if (strcmp(arg, "--list") == 0) {
+    if (IsOption(arg, "--list")) {
       options->list = 1;
-    } else if (strcmp(arg, "--help") == 0) {
+    } else if (IsOption(arg, "--help")) {
       options->help = 1;
     } else if (StartsWith(arg, FilterPrefix)) {
       if (!GlobListWellFormed(arg + strlen(FilterPrefix))) {
@@ -218,7 +229,7 @@ static int ParseOptions(const UnityRunner* runner, int argc, char** argv, RunOpt
       if (options->limitSeconds == 0) {
         return Refuse(argc, argv, "a time limit other than whole seconds from 1 to 86400 in", arg);
       }
-    } else if (strcmp(arg, "--stop-at-failure") == 0) {
+    } else if (IsOption(arg, "--stop-at-failure")) {
       options->stopAtFailure = 1;
     } else if (StartsWith(arg, FirstPrefix)) {
       const char* names = arg + strlen(FirstPrefix);

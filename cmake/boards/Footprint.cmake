@@ -1,11 +1,15 @@
 # Writes REPORT: a Markdown table of text, data and bss (bytes) of every
 # object file of the framework, the mocks, the module under test and the
-# test program, then of the linked PROGRAM. Object files are found by
-# folder, so a library split into several targets reports the same way.
+# test program, then of the linked PROGRAM and of each table runner of
+# RUNNERS ("port=program=folder of its object files|..."). Object files are found by folder, so a
+# library split into several targets reports the same way.
 # Also writes SUMMARY, a CMake script that sets footprint_<part>_text and
-# footprint_<part>_ram (data + bss) for the parts framework (framework/),
-# arena (mocks/cmock*), mocks (the other mocks/ files) and program (the
-# linked program), which FootprintTable.cmake reads.
+# footprint_<part>_ram (data + bss) for the parts framework (framework/
+# without port/), port (the board's port/<port>.c), output
+# (port/output-stdio.c), arena (mocks/cmock*), mocks (the other mocks/
+# files) and program (the linked program), runner_<port> for each table
+# runner and port_<port> for the object file of each of their ports, and
+# footprint_ports, which FootprintTable.cmake reads.
 foreach(var SIZE BINARY_DIR PROGRAM REPORT SUMMARY TOOLCHAIN LIBRARY RAM_BYTES)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "Footprint: ${var} is not set")
@@ -22,7 +26,30 @@ if(NOT objects)
   message(FATAL_ERROR "Footprint: no object files under ${BINARY_DIR}")
 endif()
 
-execute_process(COMMAND ${SIZE} -B ${objects} ${PROGRAM}
+# Each table runner, and the object file of its port.
+set(footprint_ports)
+set(runner_files)
+set(port_objects)
+string(REPLACE "|" ";" runners "${RUNNERS}")
+foreach(entry IN LISTS runners)
+  if(NOT entry MATCHES "^([a-z-]+)=([^=]+)=([^=]+)$")
+    message(FATAL_ERROR "Footprint: RUNNERS entry '${entry}' is not port=program=objects")
+  endif()
+  set(port ${CMAKE_MATCH_1})
+  set(object_dir ${CMAKE_MATCH_3})
+  list(APPEND footprint_ports ${port})
+  set(runner_file_${port} ${CMAKE_MATCH_2})
+  list(APPEND runner_files ${CMAKE_MATCH_2})
+  file(GLOB_RECURSE object ${object_dir}/${port}.c.o ${object_dir}/${port}.c.obj)
+  list(FILTER object INCLUDE REGEX "/port/${port}\\.c\\.(o|obj)$")
+  if(NOT object)
+    message(FATAL_ERROR "Footprint: no object file of port ${port} under ${object_dir}")
+  endif()
+  set(port_object_${port} ${object})
+  list(APPEND port_objects ${object})
+endforeach()
+
+execute_process(COMMAND ${SIZE} -B ${objects} ${PROGRAM} ${runner_files} ${port_objects}
                 OUTPUT_VARIABLE sizes
                 RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
@@ -33,10 +60,11 @@ set(table "| module | text | data | bss |\n|---|---:|---:|---:|\n")
 set(sum_text 0)
 set(sum_data 0)
 set(sum_bss 0)
-foreach(part framework arena mocks)
+foreach(part framework port output arena mocks)
   set(footprint_${part}_text 0)
   set(footprint_${part}_ram 0)
 endforeach()
+set(runner_rows)
 string(REPLACE "\n" ";" lines "${sizes}")
 foreach(line IN LISTS lines)
   if(NOT line MATCHES "^ *([0-9]+)[ \t]+([0-9]+)[ \t]+([0-9]+)[ \t]+[0-9]+[ \t]+[0-9a-f]+[ \t]+(.+)$")
@@ -53,6 +81,22 @@ foreach(line IN LISTS lines)
     set(footprint_program_ram ${ram})
     continue()
   endif()
+  set(matched)
+  foreach(port IN LISTS footprint_ports)
+    if(file STREQUAL runner_file_${port})
+      string(APPEND runner_rows "| linked table runner, port ${port} | ${text} | ${data} | ${bss} |\n")
+      set(footprint_runner_${port}_text ${text})
+      set(footprint_runner_${port}_ram ${ram})
+      set(matched 1)
+    elseif(file STREQUAL port_object_${port})
+      set(footprint_port_${port}_text ${text})
+      set(footprint_port_${port}_ram ${ram})
+      set(matched 1)
+    endif()
+  endforeach()
+  if(matched)
+    continue()
+  endif()
   # .../test/CMakeFiles/TestApplication_Runner.dir/TestApplication.cpp.obj
   # becomes test/TestApplication.cpp
   file(RELATIVE_PATH name ${BINARY_DIR} ${file})
@@ -64,7 +108,11 @@ foreach(line IN LISTS lines)
   math(EXPR sum_bss "${sum_bss} + ${bss}")
 
   set(part)
-  if(name MATCHES "^framework/")
+  if(name MATCHES "^framework/port/output-")
+    set(part output)
+  elseif(name MATCHES "^framework/port/")
+    set(part port)
+  elseif(name MATCHES "^framework/")
     set(part framework)
   elseif(name MATCHES "^mocks/cmock")
     set(part arena)
@@ -76,14 +124,19 @@ foreach(line IN LISTS lines)
     math(EXPR footprint_${part}_ram "${footprint_${part}_ram} + ${ram}")
   endif()
 endforeach()
-string(APPEND table "| all modules above | ${sum_text} | ${sum_data} | ${sum_bss} |\n" "${program_row}")
+string(APPEND table "| all modules above | ${sum_text} | ${sum_data} | ${sum_bss} |\n" "${program_row}"
+       "${runner_rows}")
 
 string(STRIP "${FLAGS}" FLAGS)
 file(WRITE ${REPORT} "Footprint in bytes, ${TOOLCHAIN}, ${FLAGS}\n\n${table}\n"
      "RAM taken by data and bss: ${footprint_program_ram} of ${RAM_BYTES} bytes; the rest holds ${LIBRARY}'s heap and the stack.\n")
 
-set(summary "set(footprint_flags \"${FLAGS}\")\n")
-foreach(part framework arena mocks program)
+set(summary "set(footprint_flags \"${FLAGS}\")\nset(footprint_ports ${footprint_ports})\n")
+set(parts framework port output arena mocks program)
+foreach(port IN LISTS footprint_ports)
+  list(APPEND parts runner_${port} port_${port})
+endforeach()
+foreach(part IN LISTS parts)
   string(APPEND summary "set(footprint_${part}_text ${footprint_${part}_text})\n"
                         "set(footprint_${part}_ram ${footprint_${part}_ram})\n")
 endforeach()
