@@ -106,22 +106,40 @@ int UnityGlobMatch(const char* glob, const char* name) {
   return GlobMatchRange(glob, glob + strlen(glob), name == NULL ? "" : name);
 }
 
+/* Text is compared by hand here: the C library's strcmp, strncmp and
+   strchr are tuned for long strings and together larger than these loops,
+   which counts on a small board. */
+
 static int StartsWith(const char* text, const char* prefix) {
-  return strncmp(text, prefix, strlen(prefix)) == 0;
+  while (*prefix != '\0' && *text == *prefix) ++text, ++prefix;
+  return *prefix == '\0';
 }
 
-/* Nonzero when text is option, compared by hand: the C library's strcmp
-   is tuned for long strings and larger than the loop. */
+/* Nonzero when text is option. */
 static int IsOption(const char* text, const char* option) {
-  while (*option != '\0' && *text == *option) ++text, ++option;
-  return *text == *option;
+  return StartsWith(text, option) && text[strlen(option)] == '\0';
+}
+
+/* Nonzero when the length characters at a and at b agree; neither range
+   holds a null character before the first difference. */
+static int SameRange(const char* a, const char* b, size_t length) {
+  for (; length != 0; --length, ++a, ++b) {
+    if (*a != *b) return 0;
+  }
+  return 1;
+}
+
+/* The end of the first item of a colon-separated list: its colon, or the
+   list's null character. */
+static const char* ItemEnd(const char* list) {
+  while (*list != ':' && *list != '\0') ++list;
+  return list;
 }
 
 /* Nonzero when name matches one glob of the colon-separated list. */
 static int MatchesList(const char* globs, const char* name) {
   for (;;) {
-    const char* end = strchr(globs, ':');
-    if (end == NULL) end = globs + strlen(globs);
+    const char* end = ItemEnd(globs);
     if (GlobMatchRange(globs, end, name)) return 1;
     if (*end == '\0') return 0;
     globs = end + 1;
@@ -170,7 +188,7 @@ static uint32_t FindTest(const UnityRunner* runner, const char* name, const char
   const size_t length = (size_t)(end - name);
   for (uint32_t i = 0; i < runner->TestCount; ++i) {
     const char* candidate = runner->Tests[i].Name == NULL ? "" : runner->Tests[i].Name;
-    if (strncmp(candidate, name, length) == 0 && candidate[length] == '\0') return i;
+    if (SameRange(candidate, name, length) && candidate[length] == '\0') return i;
   }
   return runner->TestCount;
 }
@@ -178,8 +196,7 @@ static uint32_t FindTest(const UnityRunner* runner, const char* name, const char
 /* Nonzero when every name of a --first list is a test of the runner. */
 static int FirstListKnown(const UnityRunner* runner, const char* names) {
   for (;;) {
-    const char* end = strchr(names, ':');
-    if (end == NULL) end = names + strlen(names);
+    const char* end = ItemEnd(names);
     if (FindTest(runner, names, end) == runner->TestCount) return 0;
     if (*end == '\0') return 1;
     names = end + 1;
@@ -316,9 +333,8 @@ static const char* FirstNamed(int argc, char** argv, const char* name, size_t le
     if (!StartsWith(argv[i], FirstPrefix)) continue;
     const char* names = argv[i] + strlen(FirstPrefix);
     for (;;) {
-      const char* stop = strchr(names, ':');
-      if (stop == NULL) stop = names + strlen(names);
-      if ((size_t)(stop - names) == length && strncmp(names, name, length) == 0) return names;
+      const char* stop = ItemEnd(names);
+      if ((size_t)(stop - names) == length && SameRange(names, name, length)) return names;
       if (*stop == '\0') break;
       names = stop + 1;
     }
@@ -341,8 +357,7 @@ static void RunTests(const UnityRunner* runner, const RunOptions* options, int a
     if (!StartsWith(argv[i], FirstPrefix)) continue;
     const char* names = argv[i] + strlen(FirstPrefix);
     for (;;) {
-      const char* stop = strchr(names, ':');
-      if (stop == NULL) stop = names + strlen(names);
+      const char* stop = ItemEnd(names);
       if (FirstNamed(argc, argv, names, (size_t)(stop - names)) == names &&
           !RunSelected(runner, options, argc, argv, FindTest(runner, names, stop))) {
         return;
