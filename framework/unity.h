@@ -106,6 +106,15 @@ void UnityPrintNumberHex64(uint64_t value, int8_t digits);
 /* "0x" and two upper-case hex digits per byte of a pointer. */
 void UnityPrintPointer(const void* p);
 
+/* The shortest decimal that reads back as the same float (or double), so
+   two different values never print alike and no value prints fewer digits
+   than a six-digit rounding would show: 0.1, 1.0000001, 3.1415927,
+   16777216, -2.5e-7, 1e+10. Positional for decimal exponents from -5 to 9,
+   else one digit, the point, the rest and e-N or e+N; -0 keeps its sign;
+   inf, -inf and nan (any NaN). The same characters on every target. */
+void UnityPrintFloat(float value);
+void UnityPrintDouble(double value);
+
 /* Signed decimal when bit 0x10 is set, else unsigned decimal when bit 0x20
    is set, else hex with two digits per byte of the style's width. Decimal
    prints the whole 32-bit value: widening is the caller's matter. */
