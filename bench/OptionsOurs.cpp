@@ -1,6 +1,7 @@
-// Instruction counts of the options of a generated mock (the sensor
-// example's MockI2c): a 16-byte contents compare, a 16-byte output, any
-// number of calls and a callback, beside a plain expectation at the same N.
+// Instruction counts of the options of a generated mock (mockgen's mock of
+// the sensor example's I2c.h with OPTIONS): a 16-byte contents compare, a
+// 16-byte output, any number of calls and a callback, beside a plain
+// expectation at the same N.
 //   OptionsOurs rows           one callgrind dump per row
 //   OptionsOurs heap [none]    every row once (none: no row), for memcheck
 // Under callgrind it runs with --toggle-collect=BenchOptionsRegion.
