@@ -48,7 +48,9 @@
 #     mutant's run; by default ten times the whole run without a mutant.
 #     The module's own library, if the runner links one, must be static, so
 #     that the mutated copy of its code is the one linked. The copy's
-#     property BLINKYTEST_MUTANT_TABLE names the table of its mutants.
+#     property BLINKYTEST_MUTANT_TABLE names the table of its mutants, and
+#     the test is also the fixture <runner>.mutation for tests that read
+#     the JSON report.
 #
 # They read their input with the include directories and definitions of
 # the target they serve (its own and those it links), as the compiler will.
@@ -364,5 +366,7 @@ function(add_mutation_test runner)
                      -- $<TARGET_FILE:${copy}>)
     cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
     set_tests_properties(${runner}.mutation PROPERTIES LABELS mutation PROCESSORS ${cores})
+    # Tests that read the report can require it as a fixture.
+    set_tests_properties(${runner}.mutation PROPERTIES FIXTURES_SETUP ${runner}.mutation)
   endif()
 endfunction()

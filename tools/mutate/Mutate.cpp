@@ -89,6 +89,11 @@ bool IsUnsigned(CXType type) {
   return kind >= CXType_Char_U && kind <= CXType_UInt128;
 }
 
+bool IsPointer(CXType type) {
+  const CXTypeKind kind = clang_getCanonicalType(type).kind;
+  return kind == CXType_Pointer || kind == CXType_NullPtr;
+}
+
 bool IsScalarResult(CXType type) {
   const CXTypeKind kind = clang_getCanonicalType(type).kind;
   return IsArithmetic(type) || kind == CXType_Pointer;
@@ -208,6 +213,19 @@ class Writer {
     if (!clang_File_isEqual(spellingFile, expansionFile) || spelling != expansion) return false;
     *offset = spelling;
     return true;
+  }
+
+  // The byte range in the main file of an operator's operand, which may
+  // be a macro's use (NULL, MAX(a, b)): its whole text then, which the
+  // copy in a variant expands again.
+  bool OperandRange(CXCursor cursor, unsigned* begin, unsigned* end) const {
+    const CXSourceRange extent = clang_getCursorExtent(cursor);
+    CXFile beginFile = nullptr, endFile = nullptr;
+    clang_getExpansionLocation(clang_getRangeStart(extent), &beginFile, nullptr, nullptr, begin);
+    clang_getExpansionLocation(clang_getRangeEnd(extent), &endFile, nullptr, nullptr, end);
+    return beginFile != nullptr && clang_File_isEqual(beginFile, endFile) &&
+           clang_Location_isFromMainFile(clang_getLocationForOffset(unit_, beginFile, *begin)) &&
+           *begin < *end && *end <= content_.size();
   }
 
   Site* SiteAt(unsigned begin, unsigned end) {
@@ -348,11 +366,12 @@ class Writer {
     const std::vector<CXCursor> operands = Children(cursor);
     if (operands.size() != 2) return;
     Site probe;
-    if (!Range(cursor, &probe.begin, &probe.end) ||
-        !Range(operands[0], &probe.lhsBegin, &probe.lhsEnd) ||
-        !Range(operands[1], &probe.rhsBegin, &probe.rhsEnd)) {
+    if (!OperandRange(operands[0], &probe.lhsBegin, &probe.lhsEnd) ||
+        !OperandRange(operands[1], &probe.rhsBegin, &probe.rhsEnd)) {
       return;
     }
+    probe.begin = probe.lhsBegin;
+    probe.end = probe.rhsEnd;
     // The operator is the first token between the operands.
     CXToken* tokens = nullptr;
     unsigned count = 0;
@@ -369,7 +388,12 @@ class Writer {
       break;
     }
     clang_disposeTokens(unit_, tokens, count);
-    if (op.empty() || probe.opEnd > probe.rhsBegin || Ignored(probe.opBegin)) return;
+    // Inside a macro's body the operands are the whole use of the macro,
+    // which no operator token separates.
+    if (op.empty() || probe.opEnd > probe.rhsBegin || probe.lhsEnd > probe.opBegin ||
+        Ignored(probe.opBegin)) {
+      return;
+    }
 
     static const std::vector<std::string> relational = {"<", "<=", ">", ">=", "==", "!="};
     static const std::map<std::string, std::pair<std::string, std::string>> swaps = {
@@ -381,9 +405,17 @@ class Writer {
         {"&&", {"||", "LogicalOperator"}},   {"||", {"&&", "LogicalOperator"}},
     };
     std::vector<std::pair<std::string, std::string>> replacements;
+    const bool pointers = IsPointer(clang_getCursorType(operands[0])) ||
+                          IsPointer(clang_getCursorType(operands[1]));
     if (std::find(relational.begin(), relational.end(), op) != relational.end()) {
+      // A pointer compared for equality (with NULL, say) has no order: its
+      // == and != only trade places.
+      const bool equality = op == "==" || op == "!=";
       for (const std::string& other : relational) {
-        if (other != op) replacements.push_back({other, "RelationalOperator"});
+        const bool otherEquality = other == "==" || other == "!=";
+        if (other != op && (!pointers || !equality || otherEquality)) {
+          replacements.push_back({other, "RelationalOperator"});
+        }
       }
     } else {
       const auto swap = swaps.find(op);

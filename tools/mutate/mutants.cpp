@@ -32,6 +32,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 extern char** environ;
@@ -258,7 +259,7 @@ void Decide(const Run& run, Mutant* m) {
   }
   if (failed) {
     m->killer = name;
-    m->reason = name + ":" + detail;
+    m->reason = name + ": " + detail;
     m->status = detail.find("Timed Out") != std::string::npos ? "Timeout" : "Killed";
     return;
   }
@@ -537,8 +538,15 @@ int main(int argc, char** argv) {
 
   std::filesystem::current_path(startFolder, moved);
 
+  // Survivors in the order of their places, as a compiler lists errors.
+  std::vector<const Mutant*> byPlace;
+  for (const Mutant& m : mutants) byPlace.push_back(&m);
+  std::stable_sort(byPlace.begin(), byPlace.end(), [](const Mutant* a, const Mutant* b) {
+    return std::tie(a->path, a->line, a->column) < std::tie(b->path, b->line, b->column);
+  });
   unsigned killed = 0, survived = 0, timedOut = 0, unreached = 0, errors = 0;
-  for (const Mutant& m : mutants) {
+  for (const Mutant* place : byPlace) {
+    const Mutant& m = *place;
     if (m.status == "Killed") ++killed;
     if (m.status == "Timeout") ++timedOut;
     if (m.status == "NoCoverage") ++unreached;

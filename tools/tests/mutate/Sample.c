@@ -13,6 +13,11 @@ int Sample_clamp(int value) {
   return LIMIT(value);
 }
 
+/* A macro's use is an operand as a whole. */
+int Sample_limits(const int* p, int value) {
+  return p != NULL && LIMIT(value) + 1 > LIMIT(2 * value);
+}
+
 unsigned Sample_mix(unsigned a, unsigned b) {
   return (a + b) * 3u ^ (a & b) << 1;
 }
