@@ -17,9 +17,10 @@ need_packages() {
 }
 
 # What every build of the top-level tree needs: the compiler, CMake and its
-# make, GoogleTest for the self-tests and libclang for the generators.
+# make, GoogleTest for the self-tests, libclang for the generators, and
+# gcovr and lcov for the coverage reports.
 need_build_packages() {
-  need_packages g++ cmake make libgtest-dev libgmock-dev libclang-dev libxml2-utils "$@"
+  need_packages g++ cmake make libgtest-dev libgmock-dev libclang-dev libxml2-utils gcovr lcov "$@"
 }
 
 # The cross compilers, C libraries and emulators of every target preset.
@@ -32,7 +33,7 @@ need_target_packages() {
 # Fails when the CTest log $1 shows a target test skipped: with the tools
 # installed, a skip would hide a target that no longer builds.
 no_target_skipped() {
-  if grep -E '(Target_|Package_TargetConsumer).*Skipped' "$1"; then
+  if grep -E '(Target_|Package_TargetConsumer|Coverage_).*Skipped' "$1"; then
     echo "ci: a target test was skipped although its tools are installed" >&2
     return 1
   fi

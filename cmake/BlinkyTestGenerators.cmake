@@ -54,6 +54,9 @@
 #
 # They read their input with the include directories and definitions of
 # the target they serve (its own and those it links), as the compiler will.
+#
+# BLINKYTEST_COVERAGE and the target blinkytest_coverage: see
+# BlinkyTestCoverage.cmake beside this file.
 include_guard(GLOBAL)
 
 function(_blinkytest_need_tool tool)
@@ -94,6 +97,8 @@ function(add_mock name)
                              $<BUILD_INTERFACE:${out_dir}>
                              $<BUILD_INTERFACE:${header_dir}>)
   target_link_libraries(${target} PUBLIC BlinkyTest::framework BlinkyTest::cmock)
+  # Coverage leaves the mock alone: it is test code.
+  set_property(TARGET ${target} PROPERTY BLINKYTEST_MOCK ON)
 
   set(only "")
   foreach(glob IN LISTS arg_ONLY)
@@ -153,10 +158,15 @@ function(add_test_runner target)
     endif()
     string(REPLACE ";" ":" registered "--registered=${names}")
   endif()
+  # Coverage instruments the rest of what the runner is built from.
+  set_property(GLOBAL APPEND PROPERTY BLINKYTEST_COVERAGE_RUNNERS ${target})
+  set_property(TARGET ${target} APPEND PROPERTY BLINKYTEST_NOT_INSTRUMENTED ${test_file})
   if(TARGET BlinkyTest::runnergen)
     _blinkytest_generate_runner()
   elseif(arg_FALLBACK_RUNNER)
     target_sources(${target} PRIVATE ${arg_FALLBACK_RUNNER})
+    get_filename_component(fallback ${arg_FALLBACK_RUNNER} ABSOLUTE)
+    set_property(TARGET ${target} APPEND PROPERTY BLINKYTEST_NOT_INSTRUMENTED ${fallback})
   else()
     _blinkytest_need_tool(runnergen)
   endif()
@@ -209,6 +219,7 @@ macro(_blinkytest_generate_runner)
     COMMAND_EXPAND_LISTS
     VERBATIM)
   target_sources(${target} PRIVATE ${runner})
+  set_property(TARGET ${target} APPEND PROPERTY BLINKYTEST_NOT_INSTRUMENTED ${runner})
 endmacro()
 
 # The names of the void test_...(void) functions that file defines, in
@@ -370,3 +381,5 @@ function(add_mutation_test runner)
     set_tests_properties(${runner}.mutation PROPERTIES FIXTURES_SETUP ${runner}.mutation)
   endif()
 endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/BlinkyTestCoverage.cmake)

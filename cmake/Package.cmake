@@ -54,6 +54,8 @@ if(BLINKYTEST_INSTALL)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/BlinkyTestConfig.cmake
                 ${CMAKE_CURRENT_BINARY_DIR}/BlinkyTestConfigVersion.cmake
                 ${CMAKE_CURRENT_LIST_DIR}/BlinkyTestGenerators.cmake
+                ${CMAKE_CURRENT_LIST_DIR}/BlinkyTestCoverage.cmake
+                ${CMAKE_CURRENT_LIST_DIR}/BlinkyTestCoverageRun.cmake
           DESTINATION ${BLINKYTEST_CMAKE_DIR})
 endif()
 

@@ -4,6 +4,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "port/unity_coverage.h"
 #include "port/unity_port.h"
 
 /* The mock modules of the run in progress, for resetTest: a test calls it
@@ -76,6 +77,7 @@ static void RunOne(const UnityTestEntry* test, uint32_t limitSeconds) {
   ++Unity.TestCount;
   RunLimitSeconds = limitSeconds;
   UnityRunTestSteps(test->Func, &RunHooks);
+  UnityCoverageTestEnd();
 }
 
 /* glob is the range [glob, end). A star remembers where it stood, so a

@@ -1,0 +1,169 @@
+# The coverage of the sensor example (CONSUMER_DIR), built as a user's
+# project against this build (BUILD_DIR) installed into a prefix inside it,
+# with -DBLINKYTEST_COVERAGE=ON: on the host, and with PRESET's board BOARD
+# under its emulator where its tools are installed. Each run of the target
+# blinkytest_coverage must print its summary line and write every report,
+# cover the module alone, and keep what each CTest test reaches; the
+# target's report must name the same covered lines as the host's, test by
+# test (the branches differ: a host build counts the edges by which an
+# exception may leave a call). A gcov of another version stops the
+# configure with one line.
+cmake_minimum_required(VERSION 3.25)
+
+foreach(var SOURCE_DIR CONSUMER_DIR BUILD_DIR GENERATOR C_COMPILER CXX_COMPILER PRESET BOARD)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "CheckCoverage: ${var} is not set")
+  endif()
+endforeach()
+
+foreach(tool gcovr lcov)
+  find_program(found ${tool} NO_CACHE)
+  if(NOT found)
+    message(STATUS "coverage tests skipped: ${tool} is missing (Debian: ${tool})")
+    return()
+  endif()
+endforeach()
+
+set(work ${BUILD_DIR}/coverage-sensor)
+file(REMOVE_RECURSE ${work})
+set(prefix ${work}/prefix)
+cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
+
+function(run)
+  execute_process(COMMAND ${ARGV} RESULT_VARIABLE status
+                  OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "failed (${status}): ${ARGV}\n${out}")
+  endif()
+  set(run_output "${out}" PARENT_SCOPE)
+endfunction()
+
+set(config_args "")
+if(CONFIG)
+  set(config_args --config ${CONFIG})
+endif()
+run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} ${config_args})
+
+# Builds the example into work/<name> with the configure arguments that
+# follow, runs blinkytest_coverage and checks what it wrote.
+function(coverage name)
+  set(build ${work}/${name})
+  run(${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${build} -G ${GENERATOR}
+      -DCMAKE_PREFIX_PATH=${prefix} -DBLINKYTEST_COVERAGE=ON ${ARGN})
+  run(${CMAKE_COMMAND} --build ${build} --parallel ${jobs})
+  run(${CMAKE_COMMAND} --build ${build} --target blinkytest_coverage)
+  set(out ${build}/coverage)
+  if(NOT run_output MATCHES "coverage: lines [0-9.]+% \\([0-9]+ of [0-9]+\\), branches [0-9.]+% \\([0-9]+ of [0-9]+\\); [0-9]+ tests; ${out}/index.html\n")
+    message(FATAL_ERROR "${name}: no summary line in\n${run_output}")
+  endif()
+  foreach(file index.html cobertura.xml coverage.lcov summary.txt reached-by.txt lcov/index.html)
+    if(NOT EXISTS ${out}/${file})
+      message(FATAL_ERROR "${name}: ${out}/${file} is missing")
+    endif()
+  endforeach()
+  # The module alone: neither the tests nor the mocks nor the framework.
+  file(STRINGS ${out}/coverage.lcov sources REGEX "^SF:")
+  list(REMOVE_DUPLICATES sources)
+  if(NOT sources STREQUAL "SF:${CONSUMER_DIR}/src/Hygro.cpp")
+    message(FATAL_ERROR "${name}: the report covers ${sources}")
+  endif()
+  # lcov's view gives each test's share of the module.
+  file(READ ${out}/lcov/src/index-detail.html view)
+  if(NOT view MATCHES "test_Hygro_crc8")
+    message(FATAL_ERROR "${name}: lcov's detail view names no test")
+  endif()
+  # What each test reaches: the whole runner reaches every line that one
+  # of its tests reaches, and the crc test reaches the crc alone.
+  # One folder per CTest test, the mutation test left out: the runner's
+  # own and one per test function.
+  file(STRINGS ${CONSUMER_DIR}/test/TestHygro.cpp functions REGEX "^void test_[A-Za-z0-9_]*\\(void\\)")
+  list(TRANSFORM functions REPLACE "^void (test_[A-Za-z0-9_]*).*$" "\\1")
+  set(expected TestHygro ${functions})
+  list(SORT expected)
+  file(GLOB tests RELATIVE ${out}/tests ${out}/tests/*)
+  list(SORT tests)
+  if(NOT tests STREQUAL expected)
+    message(FATAL_ERROR "${name}: per-test data for ${tests}, expected ${expected}")
+  endif()
+  file(STRINGS ${out}/tests/TestHygro/lines.txt all)
+  foreach(test IN LISTS tests)
+    file(STRINGS ${out}/tests/${test}/lines.txt lines)
+    if(NOT lines)
+      message(FATAL_ERROR "${name}: ${test} reaches no line")
+    endif()
+    foreach(line IN LISTS lines)
+      if(NOT line IN_LIST all OR NOT line MATCHES "^${CONSUMER_DIR}/src/Hygro.cpp:[0-9]+$")
+        message(FATAL_ERROR "${name}: ${test} reaches ${line}, which TestHygro does not")
+      endif()
+    endforeach()
+  endforeach()
+  file(STRINGS ${out}/tests/test_Hygro_crc8/lines.txt crc)
+  list(LENGTH crc crc_lines)
+  list(LENGTH all all_lines)
+  if(NOT crc_lines LESS all_lines)
+    message(FATAL_ERROR "${name}: test_Hygro_crc8 reaches every line")
+  endif()
+  # Each reached line with the tests that reach it: the crc's first line
+  # is reached by the crc test, and by TestHygro, which runs them all.
+  file(STRINGS ${out}/reached-by.txt reached_by)
+  list(GET crc 0 crc_first)
+  list(LENGTH reached_by reached_by_lines)
+  if(NOT reached_by_lines EQUAL all_lines OR NOT "${reached_by}" MATCHES "(^|;)${crc_first}: TestHygro [^;]*test_Hygro_crc8")
+    message(FATAL_ERROR "${name}: reached-by.txt:\n${reached_by}")
+  endif()
+  file(READ ${out}/summary.txt summary)
+  set(${name}_summary "${summary}" PARENT_SCOPE)
+endfunction()
+
+coverage(host -DCMAKE_C_COMPILER=${C_COMPILER} -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
+         "-DCMAKE_COMPILE_WARNING_AS_ERROR=${WARNING_AS_ERROR}")
+
+# A gcov of another version is refused when the build is configured.
+file(WRITE ${work}/gcov-old "#!/bin/sh\necho 'gcov (old) 4.9.0'\n")
+file(CHMOD ${work}/gcov-old PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${work}/refused -G ${GENERATOR}
+                        -DCMAKE_PREFIX_PATH=${prefix} -DBLINKYTEST_COVERAGE=ON
+                        -DBLINKYTEST_GCOV=${work}/gcov-old
+                        -DCMAKE_C_COMPILER=${C_COMPILER} -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
+                RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err)
+# CMake wraps the message; the words are what counts.
+string(REGEX REPLACE "[ \n]+" " " err "${err}")
+if(status EQUAL 0 OR NOT err MATCHES "BLINKYTEST_COVERAGE: gcov '${work}/gcov-old' is version '4.9', the compiler [^ ]+ is GCC [0-9]+\\.[0-9]+; set BLINKYTEST_GCOV to that compiler's gcov")
+  message(FATAL_ERROR "an old gcov was not refused (${status}):\n${err}")
+endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/boards/TargetTools.cmake)
+board_missing_tools(missing ${PRESET})
+if(missing)
+  message(STATUS "coverage on the host as expected; target tests skipped: ${missing}")
+  return()
+endif()
+coverage(target -DCMAKE_TOOLCHAIN_FILE=${prefix}/share/BlinkyTest/${BOARD}/toolchain.cmake
+         -DCMAKE_BUILD_TYPE=MinSizeRel "-DCMAKE_COMPILE_WARNING_AS_ERROR=${WARNING_AS_ERROR}")
+
+# The same covered lines, test by test and in the whole report.
+file(GLOB tests RELATIVE ${work}/host/coverage/tests ${work}/host/coverage/tests/*)
+foreach(test IN LISTS tests)
+  file(READ ${work}/host/coverage/tests/${test}/lines.txt host_lines)
+  file(READ ${work}/target/coverage/tests/${test}/lines.txt target_lines)
+  if(NOT host_lines STREQUAL target_lines)
+    message(FATAL_ERROR "${test} reaches other lines on the target:\n--- host\n${host_lines}--- target\n${target_lines}")
+  endif()
+endforeach()
+foreach(build host target)
+  file(STRINGS ${work}/${build}/coverage/coverage.lcov records REGEX "^DA:")
+  list(REMOVE_DUPLICATES records)
+  list(SORT records)
+  set(${build}_records "${records}")
+endforeach()
+if(NOT host_records STREQUAL target_records)
+  message(FATAL_ERROR "the reports differ:\n--- host\n${host_records}\n--- target\n${target_records}")
+endif()
+# Lines alike; the host counts more branches, since a call there may
+# leave by an exception and a target build has none.
+string(REGEX REPLACE ",.*" "" host_rates "${host_summary}")
+string(REGEX REPLACE ",.*" "" target_rates "${target_summary}")
+if(NOT host_rates STREQUAL target_rates)
+  message(FATAL_ERROR "the summaries differ:\n${host_summary}${target_summary}")
+endif()
+message(STATUS "coverage on the host and on ${BOARD} names the same lines: ${host_rates}")
