@@ -100,6 +100,10 @@ static void test_C_macros(void) {
   BT_LT(1, 0);
   BT_IN_RANGE_U8(1, 3, 0x102);
   BT_IN_RANGE_MSG(-1, 1, 0, "m");
+  BT_EQ_U8_AT(BT_LINE, 1, 0x101);
+  BT_GE_MSG_AT(7, 0, 1, "m");
+  BT_EQ_STR_AT(7, "c", "c");
+  BT_EQ_ARRAY_U8_AT(7, bytes, bytes, 2);
   BT_NEAR_I8(1, 0x17F, 0x7E);
   BT_NEAR_I16(1, 0, 1);
   BT_NEAR_I32(1, 0, -1);
@@ -132,7 +136,7 @@ static void test_C_macros(void) {
   BT_EQ_MEM(words, words, sizeof words);
   BT_EQ_MEM_ARRAY(halves, halves, 2, 2);
   BT_CALL(Led_on);
-  BT_CALL(Timer_wait, 500);
+  BT_CALL_AT(BT_LINE, Timer_wait, 500);
   Led_on();
   Timer_wait(500);
   MockLed_Verify();

@@ -186,17 +186,31 @@ const std::string kPasses;  // no FAIL line: the check returns
   X(MemArray, BT_EQ_MEM_ARRAY, (Once(k8a), Once(k8b), Once(1), Once(2)), 4,                  \
     " Element 1 Memory Mismatch")
 
-// Two scenarios per row: the macro, and its _MSG twin with kMsg.
-#define SCENARIOS(name, macro, args, count, detail)     \
-  void name(void) {                                     \
-    g_line = __LINE__;                                  \
-    APPLY(macro, UNPAREN args);                         \
-    g_returned = 1;                                     \
-  }                                                     \
-  void name##Msg(void) {                                \
-    g_line = __LINE__;                                  \
-    APPLY(macro##_MSG, UNPAREN args, Once(kMsg));       \
-    g_returned = 1;                                     \
+// The line that the _AT forms are given, as an argument that counts.
+constexpr UnityLine kAtLine = 4321;
+
+// Four scenarios per row: the macro, its _MSG twin with kMsg, and the _AT
+// and _MSG_AT forms of both with kAtLine.
+#define SCENARIOS(name, macro, args, count, detail)               \
+  void name(void) {                                               \
+    g_line = __LINE__;                                            \
+    APPLY(macro, UNPAREN args);                                   \
+    g_returned = 1;                                               \
+  }                                                               \
+  void name##Msg(void) {                                          \
+    g_line = __LINE__;                                            \
+    APPLY(macro##_MSG, UNPAREN args, Once(kMsg));                 \
+    g_returned = 1;                                               \
+  }                                                               \
+  void name##At(void) {                                           \
+    g_line = kAtLine;                                             \
+    APPLY(macro##_AT, Once(kAtLine), UNPAREN args);               \
+    g_returned = 1;                                               \
+  }                                                               \
+  void name##MsgAt(void) {                                        \
+    g_line = kAtLine;                                             \
+    APPLY(macro##_MSG_AT, Once(kAtLine), UNPAREN args, Once(kMsg)); \
+    g_returned = 1;                                               \
   }
 MACRO_ROWS(SCENARIOS)
 
@@ -204,11 +218,14 @@ struct MacroCase {
   const char* name;
   void (*plain)(void);
   void (*withMsg)(void);
+  void (*at)(void);
+  void (*withMsgAt)(void);
   int count;
   std::string detail;
 };
 
-#define CASE(name, macro, args, count, detail) {#macro " " #args, name, name##Msg, count, detail},
+#define CASE(name, macro, args, count, detail) \
+  {#macro " " #args, name, name##Msg, name##At, name##MsgAt, count, detail},
 
 // Runs scenario on a running test; the FAIL line must carry the
 // scenario's line, the detail and, when withMsg, ". m".
@@ -232,7 +249,7 @@ void ExpectMacro(void (*scenario)(void), int count, const std::string& detail, b
 
 }  // namespace
 
-TEST_F(UnityFixture, EveryCheckMacroFillsLineStyleAndWidthAndEvaluatesOnce) {
+TEST_F(UnityFixture, EveryCheckMacroTakesItsLineStyleAndWidthAndEvaluatesOnce) {
   const MacroCase kCases[] = {MACRO_ROWS(CASE)};
   for (const MacroCase& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -244,6 +261,14 @@ TEST_F(UnityFixture, EveryCheckMacroFillsLineStyleAndWidthAndEvaluatesOnce) {
       SCOPED_TRACE("with message");
       ExpectMacro(c.withMsg, c.count + 1, c.detail, true);
     }
+    {
+      SCOPED_TRACE("at a given line");
+      ExpectMacro(c.at, c.count + 1, c.detail, false);
+    }
+    {
+      SCOPED_TRACE("with message at a given line");
+      ExpectMacro(c.withMsgAt, c.count + 2, c.detail, true);
+    }
   }
   Unity.TestFailed = 0;
 }
@@ -254,6 +279,10 @@ void Fail(void) { g_line = __LINE__; BT_FAIL(); }
 void FailMsg(void) { g_line = __LINE__; BT_FAIL_MSG(Once(kMsg)); }
 void Ignore(void) { g_line = __LINE__; BT_IGNORE(); }
 void IgnoreMsg(void) { g_line = __LINE__; BT_IGNORE_MSG(Once(kMsg)); }
+void FailAt(void) { g_line = kAtLine; BT_FAIL_AT(Once(kAtLine)); }
+void FailMsgAt(void) { g_line = kAtLine; BT_FAIL_MSG_AT(Once(kAtLine), Once(kMsg)); }
+void IgnoreAt(void) { g_line = kAtLine; BT_IGNORE_AT(Once(kAtLine)); }
+void IgnoreMsgAt(void) { g_line = kAtLine; BT_IGNORE_MSG_AT(Once(kAtLine), Once(kMsg)); }
 
 }  // namespace
 
@@ -268,6 +297,10 @@ TEST_F(UnityFixture, VerdictMacrosPrintTheirLineAndMessage) {
       {FailMsg, "FAIL: m", 1, 1, 0},
       {Ignore, "IGNORE", 0, 0, 1},
       {IgnoreMsg, "IGNORE: m", 1, 0, 1},
+      {FailAt, "FAIL", 1, 1, 0},
+      {FailMsgAt, "FAIL: m", 2, 1, 0},
+      {IgnoreAt, "IGNORE", 1, 0, 1},
+      {IgnoreMsgAt, "IGNORE: m", 2, 0, 1},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.verdict);
@@ -329,15 +362,19 @@ TEST(CheckMacros, ExpectationMacrosCallTheNamedRecorderWithTheLineFirst) {
   BT_CALL_RETURNS(Read, Once(4), Once(1)); BT_CALL_RETURNS(Bare, Once(9));
   BT_RECORD(Bus, Repeat, Once(5)); BT_RECORD(Bus, Unchecked_data);
   BT_RECORD(Bus, Fifteen, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+  BT_CALL_AT(Once(kAtLine), Bare); BT_CALL_AT(kAtLine, Three, Once(1), 2, 3);
+  BT_CALL_RETURNS_AT(Once(kAtLine), Read, 4, 1); BT_RECORD_AT(kAtLine, Bus, Unchecked_data);
+  BT_RECORD_AT(Once(kAtLine), Bus, Repeat, 5);
   const std::string l = std::to_string(line), m = std::to_string(line + 1),
                     n = std::to_string(line + 2), o = std::to_string(line + 3),
                     p = std::to_string(line + 4);
   EXPECT_EQ("Bare@" + l + ";One@" + l + " 7;Three@" + l + " 1 2 3;" +
                 "Sixteen@" + m + " 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16;" +
                 "Read@" + n + " 4 1;BareReturn@" + n + " 9;Repeat@" + o + " 5;Unchecked_data@" + o +
-                ";Fifteen@" + p + " 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15;",
+                ";Fifteen@" + p + " 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15;" +
+                "Bare@4321;Three@4321 1 2 3;Read@4321 4 1;Unchecked_data@4321;Repeat@4321 5;",
             g_recorded);
-  EXPECT_EQ(8, g_evaluations);
+  EXPECT_EQ(12, g_evaluations);
 }
 
 namespace {
