@@ -7,9 +7,12 @@
 // exactly the bytes the model holds; the address sanitizer guards every
 // read and write.
 //
-// The model keeps its own copy of the buffer and the fill mark and works on
-// offsets; it detects a cyclic walk with a visited set rather than with a
-// step bound.
+// The model's rules are the contract that cmock.h states above each
+// function (and the block layout that it documents: a 4-byte link word
+// ahead of each payload, links as payload offsets, 0 for the end), never
+// the way cmock.cpp meets it. It keeps its own copy of the buffer and the
+// fill mark and works on offsets; it tells a loop by a visited set, where
+// the arena bounds its walk.
 #include <stddef.h>
 #include <stdint.h>
 #include <string.h>
@@ -61,6 +64,9 @@ uint32_t ModelLink(uint32_t offset) {
   return link;
 }
 
+// "Reserves size payload bytes, rounded with the link word up to a
+// multiple of 4 ... Returns null and changes nothing for size 0 or a block
+// that does not fit"; a new block's link word is 0, its payload untouched.
 Answer ModelNew(uint32_t size) {
   const uint64_t need = ((uint64_t)size + kLink + 3) / 4 * 4;
   if (size == 0 || need > kCapacity - s_model.fill) return kNull;
@@ -76,6 +82,10 @@ bool HasLink(const void* p, uint32_t* offset) {
   return InBuffer(p, offset) && *offset >= kLink && *offset < s_model.fill;
 }
 
+// "the block after obj on its chain, or null for the last block, for null
+// and for any pointer outside the filled part ... or below the buffer's
+// start plus 4. A damaged link of 1 or of the fill mark or more is answered
+// as null; one of 2 or 3 as the buffer's start plus 2 or 3."
 Answer ModelNext(const void* p) {
   uint32_t at;
   if (!HasLink(p, &at)) return kNull;
@@ -84,7 +94,12 @@ Answer ModelNext(const void* p) {
   return kNull;
 }
 
-// Answer for a null root is obj itself; the caller compares it directly.
+// "Returns null and writes nothing when root or obj lies outside the
+// filled part, or the chain from root holds a damaged or stale link. A root
+// or a step of the walk below the buffer's start plus 4 has no link word
+// and is refused too, and so is a chain that loops." Otherwise obj's
+// offset goes into the last block's link and the answer is root. The
+// answer for a null root is obj itself; the caller compares it directly.
 Answer ModelChain(const void* root, const void* obj) {
   uint32_t at, objAt;
   if (!HasLink(root, &at)) return kNull;

@@ -11,18 +11,20 @@
 // arena, numbering at 0, no order error, every queue empty.
 //
 // The sensor example's I2c mock, generated with the options, joins them:
-// I2c_read (an address, a buffer, a length and a result) and I2c_delay
-// (an ms) with every option (repeat, unchecked, contents, output) and
+// all four functions, I2c_write (an address, data, a length and a result),
+// I2c_read (an address, a buffer, a length and a result), I2c_status (a
+// pointer to a struct) and I2c_delay (an ms), each with every option it
+// has (repeat, unchecked for each argument, contents, output) and every
 // mode (any number, callback, strict), against the same model, which also
-// predicts each read's result and the bytes left in the buffer.
+// predicts each result, the bytes left in the buffer or status array, and
+// the callbacks.
 //
 // Input: the test's line (4 bytes), then operations: a byte (kind and
 // operation), and per operation its line, arguments or count. Operation
 // bytes: 0x00-0x5F expect, 0x60-0xCF call, 0xD0-0xDF bulk expect,
 // 0xE0-0xEF reserve arena bytes, 0xF0 set GlobalOrderError, 0xF1-0xF7
-// reserve nearly all of the arena, 0xF8-0xFF an I2c operation (the low
-// nibble of the next byte); the low nibble modulo 7 picks the
-// function. Arguments: ms a word; Wide_put a value (8 bytes), a text (a
+// reserve nearly all of the arena, 0xF8-0xFF an I2c operation (the next
+// byte, see PickI2c); the low nibble modulo 7 picks the function. Arguments: ms a word; Wide_put a value (8 bytes), a text (a
 // byte picks one of kTexts) and the pair (a byte, 4 bytes); Wide_get a
 // handle (a word), a gain (a byte picks one of kGains) and, to expect, a
 // result (8 bytes).
@@ -85,31 +87,18 @@ const uint32_t kNeed[KindCount] = {12, 12, 12, 12, 16, Need(sizeof(WidePutRecord
 const char* const kTexts[] = {nullptr, "", "a", "ab", "b"};
 const float kGains[] = {NAN, 0.0f, -0.0f, INFINITY, 1.5f, 1.5000001f};
 
-// The I2c operations, by the low nibble of 0xA0-0xCF.
-enum I2cOp {
-  ReadExpect, DelayExpect, ReadCall, DelayCall, ReadRepeat, DelayRepeat,
-  ReadUnchecked, DelayUnchecked, ReadContents, ReadOutput, ReadAnyNumber,
-  DelayAnyNumber, ReadCallback, DelayCallback, ReadStrict, DelayStrict
+// The I2c functions, in the header's order, and what a test body does
+// with one of them: record an expectation, call it, or use an option or a
+// mode on it.
+enum I2cFunction { Write, Read, Status, Delay, I2cFunctions };
+const char* const kI2cName[I2cFunctions] = {"I2c_write", "I2c_read", "I2c_status", "I2c_delay"};
+enum I2cAction {
+  ActExpect, ActCall, ActRepeat, ActUnchecked, ActContents, ActOutput, ActAnyNumber,
+  ActCallback, ActStrict
 };
-// The I2c records as mockgen lays them out, options included; the read's
-// holds a pointer, so it asks for 4 bytes more to start on an 8-byte
-// boundary.
-struct I2cReadRecord {
-  UnityLine line;
-  int32_t order;
-  uint8_t address;
-  uint8_t* buffer;
-  uint16_t length;
-  I2cResult result;
-  CMock_ExpectOptions options;
-  CMock_Contents contents, output;
-};
-struct I2cDelayRecord {
-  UnityLine line;
-  int32_t order;
-  uint16_t ms;
-  CMock_ExpectOptions options;
-};
+// Arena bytes of one expectation of each I2c function, options included:
+// measured once at start-up, since the record's layout is the compiler's.
+uint32_t s_i2cNeed[I2cFunctions];
 const size_t kBufferBytes = 256;
 
 // One operation of the test body.
@@ -126,11 +115,14 @@ struct Op {
                    // kinds in turn from kind on; Reserve: arena bytes taken
                    // by a block of the test's own, which brings exhaustion
                    // near without long queues to walk; I2c: the repeat, the
-                   // unchecked argument, or the bytes given
-  I2cOp i2c;
+                   // unchecked argument, the bytes given or, for I2c_status,
+                   // the elements given
+  I2cFunction fn;
+  I2cAction act;
   uint8_t address;
-  uint8_t result;   // a read's result, or the mode's; for a call: 1 for a
-                    // null buffer
+  uint8_t result;   // an expectation's result, the any-number result, or
+                    // 1 to set a callback
+  uint8_t pointer;  // 1: the pointer argument is the body's buffer, else null
   uint16_t length;
   size_t bytesAt;   // into s_bytes: the contents, output or call's buffer
 };
@@ -141,12 +133,16 @@ int s_opCount;
 uint8_t s_bytes[kMaxOps * kBufferBytes];
 size_t s_bytesUsed;
 
-// What the body saw of the I2c calls that returned: per read its result
-// and a hash of the buffer after it, per delay a mark, and the callbacks.
-uint8_t s_buffer[kBufferBytes];
+// What the body saw of the I2c calls that returned: per write its result,
+// per read its result and a hash of the buffer after it, per status a mark
+// and a hash of the status array after it, per delay a mark; and the
+// callbacks of I2c_status and I2c_delay.
+uint8_t s_buffer[kBufferBytes];               // I2c_write's data, I2c_read's buffer
+I2cStatus s_status[kBufferBytes / sizeof(I2cStatus)];  // I2c_status's status
+const uint32_t kStatusElements = sizeof s_status / sizeof s_status[0];
 char s_seen[kMaxOps * 5];
 size_t s_seenLength;
-uint32_t s_delayCallbacks;
+uint32_t s_callbacks;
 
 uint32_t Hash(const uint8_t* bytes, size_t size) {
   uint32_t h = 2166136261u;
@@ -154,68 +150,145 @@ uint32_t Hash(const uint8_t* bytes, size_t size) {
   return h;
 }
 
-// A read's result and the hash of the buffer after it, as text.
-std::string Noted(uint8_t result, const uint8_t* buffer) {
+// A mark and the hash of a buffer after a call, as text.
+std::string Noted(uint8_t mark, const uint8_t* buffer) {
   const uint32_t h = Hash(buffer, kBufferBytes);
-  std::string out(1, static_cast<char>(result));
+  std::string out(1, static_cast<char>(mark));
   return out.append(reinterpret_cast<const char*>(&h), sizeof h);
 }
 
 // The same, written where the body may jump away: no object with a
 // destructor.
-void NoteRead(uint8_t result, const uint8_t* buffer) {
-  const uint32_t h = Hash(buffer, kBufferBytes);
-  s_seen[s_seenLength++] = static_cast<char>(result);
+void NoteBuffer(uint8_t mark, const void* buffer) {
+  const uint32_t h = Hash((const uint8_t*)buffer, kBufferBytes);
+  s_seen[s_seenLength++] = static_cast<char>(mark);
   memcpy(s_seen + s_seenLength, &h, sizeof h);
   s_seenLength += sizeof h;
 }
 
-// The callbacks: a result from the call's address and position; a count.
+// The callbacks: a result from the call's arguments and position; a mark
+// in the status; a count.
+I2cResult WriteModel(uint8_t address, const uint8_t* data, uint16_t length, uint32_t calls) {
+  (void)data;
+  return (I2cResult)((address + length + calls) % 3u);
+}
 I2cResult ReadModel(uint8_t address, uint8_t* buffer, uint16_t length, uint32_t calls) {
   (void)buffer;
   (void)length;
   return (I2cResult)((address + calls) % 3u);
 }
+void StatusModel(I2cStatus* status, uint32_t calls) {
+  if (status != NULL) status->Errors = (uint8_t)calls;
+  ++s_callbacks;
+}
 void DelayModel(uint16_t ms, uint32_t calls) {
   (void)ms;
   (void)calls;
-  ++s_delayCallbacks;
+  ++s_callbacks;
+}
+
+void I2cExpect(const Op& op) {
+  switch (op.fn) {
+    case Write:
+      I2c_write_CMockExpectAndReturn(op.line, op.address, op.pointer ? s_buffer : NULL,
+                                     op.length, (I2cResult)op.result);
+      break;
+    case Read:
+      I2c_read_CMockExpectAndReturn(op.line, op.address, NULL, op.length, (I2cResult)op.result);
+      break;
+    case Status: I2c_status_CMockExpect(op.line, op.pointer ? s_status : NULL); break;
+    default: I2c_delay_CMockExpect(op.line, op.ms); break;
+  }
+}
+
+void I2cCall(const Op& op, const uint8_t* bytes) {
+  switch (op.fn) {
+    case Write: {
+      memset(s_buffer, 0, sizeof s_buffer);
+      memcpy(s_buffer, bytes, op.count);
+      const I2cResult r = I2c_write(op.address, op.pointer ? s_buffer : NULL, op.length);
+      s_seen[s_seenLength++] = static_cast<char>(r);
+      break;
+    }
+    case Read: {
+      memset(s_buffer, 0, sizeof s_buffer);
+      memcpy(s_buffer, bytes, op.count);
+      const I2cResult r = I2c_read(op.address, op.pointer ? s_buffer : NULL, op.length);
+      NoteBuffer((uint8_t)r, s_buffer);
+      break;
+    }
+    case Status:
+      memset(s_status, 0, sizeof s_status);
+      memcpy(s_status, bytes, op.count);
+      I2c_status(op.pointer ? s_status : NULL);
+      NoteBuffer('s', s_status);
+      break;
+    default:
+      I2c_delay(op.ms);
+      s_seen[s_seenLength++] = 'd';
+      break;
+  }
+}
+
+void I2cUnchecked(const Op& op) {
+  switch (op.fn * 3 + op.count) {
+    case Write * 3 + 0: I2c_write_CMockUnchecked_address(op.line); break;
+    case Write * 3 + 1: I2c_write_CMockUnchecked_data(op.line); break;
+    case Write * 3 + 2: I2c_write_CMockUnchecked_length(op.line); break;
+    case Read * 3 + 0: I2c_read_CMockUnchecked_address(op.line); break;
+    case Read * 3 + 1: I2c_read_CMockUnchecked_buffer(op.line); break;
+    case Read * 3 + 2: I2c_read_CMockUnchecked_length(op.line); break;
+    case Status * 3: I2c_status_CMockUnchecked_status(op.line); break;
+    default: I2c_delay_CMockUnchecked_ms(op.line); break;
+  }
 }
 
 void I2cStep(const Op& op) {
   const uint8_t* bytes = s_bytes + op.bytesAt;
-  switch (op.i2c) {
-    case ReadExpect:
-      I2c_read_CMockExpectAndReturn(op.line, op.address, NULL, op.length, (I2cResult)op.result);
+  const I2cStatus* elements = (const I2cStatus*)(const void*)bytes;
+  switch (op.act * I2cFunctions + op.fn) {
+    case ActExpect * I2cFunctions + Write:
+    case ActExpect * I2cFunctions + Read:
+    case ActExpect * I2cFunctions + Status:
+    case ActExpect * I2cFunctions + Delay: I2cExpect(op); break;
+    case ActCall * I2cFunctions + Write:
+    case ActCall * I2cFunctions + Read:
+    case ActCall * I2cFunctions + Status:
+    case ActCall * I2cFunctions + Delay: I2cCall(op, bytes); break;
+    case ActRepeat * I2cFunctions + Write: I2c_write_CMockRepeat(op.line, op.count); break;
+    case ActRepeat * I2cFunctions + Read: I2c_read_CMockRepeat(op.line, op.count); break;
+    case ActRepeat * I2cFunctions + Status: I2c_status_CMockRepeat(op.line, op.count); break;
+    case ActRepeat * I2cFunctions + Delay: I2c_delay_CMockRepeat(op.line, op.count); break;
+    case ActUnchecked * I2cFunctions + Write:
+    case ActUnchecked * I2cFunctions + Read:
+    case ActUnchecked * I2cFunctions + Status:
+    case ActUnchecked * I2cFunctions + Delay: I2cUnchecked(op); break;
+    case ActContents * I2cFunctions + Write:
+      I2c_write_CMockContents_data(op.line, bytes, op.count);
       break;
-    case DelayExpect: I2c_delay_CMockExpect(op.line, op.ms); break;
-    case ReadCall: {
-      memset(s_buffer, 0, sizeof s_buffer);
-      memcpy(s_buffer, bytes, op.count);
-      const I2cResult r = I2c_read(op.address, op.result ? NULL : s_buffer, op.length);
-      NoteRead((uint8_t)r, s_buffer);
+    case ActContents * I2cFunctions + Read:
+      I2c_read_CMockContents_buffer(op.line, bytes, op.count);
       break;
-    }
-    case DelayCall:
-      I2c_delay(op.ms);
-      s_seen[s_seenLength++] = 'd';
+    case ActContents * I2cFunctions + Status:
+      I2c_status_CMockContents_status(op.line, elements, op.count);
       break;
-    case ReadRepeat: I2c_read_CMockRepeat(op.line, op.count); break;
-    case DelayRepeat: I2c_delay_CMockRepeat(op.line, op.count); break;
-    case ReadUnchecked:
-      if (op.count == 0) I2c_read_CMockUnchecked_address(op.line);
-      if (op.count == 1) I2c_read_CMockUnchecked_buffer(op.line);
-      if (op.count == 2) I2c_read_CMockUnchecked_length(op.line);
+    case ActOutput * I2cFunctions + Read: I2c_read_CMockOutput_buffer(op.line, bytes, op.count); break;
+    case ActOutput * I2cFunctions + Status:
+      I2c_status_CMockOutput_status(op.line, elements, op.count);
       break;
-    case DelayUnchecked: I2c_delay_CMockUnchecked_ms(op.line); break;
-    case ReadContents: I2c_read_CMockContents_buffer(op.line, bytes, op.count); break;
-    case ReadOutput: I2c_read_CMockOutput_buffer(op.line, bytes, op.count); break;
-    case ReadAnyNumber: I2c_read_CMockAnyNumber((I2cResult)op.result); break;
-    case DelayAnyNumber: I2c_delay_CMockAnyNumber(); break;
-    case ReadCallback: I2c_read_CMockCallback(op.result ? ReadModel : NULL); break;
-    case DelayCallback: I2c_delay_CMockCallback(op.result ? DelayModel : NULL); break;
-    case ReadStrict: I2c_read_CMockStrict(); break;
-    case DelayStrict: I2c_delay_CMockStrict(); break;
+    case ActAnyNumber * I2cFunctions + Write: I2c_write_CMockAnyNumber((I2cResult)op.result); break;
+    case ActAnyNumber * I2cFunctions + Read: I2c_read_CMockAnyNumber((I2cResult)op.result); break;
+    case ActAnyNumber * I2cFunctions + Status: I2c_status_CMockAnyNumber(); break;
+    case ActAnyNumber * I2cFunctions + Delay: I2c_delay_CMockAnyNumber(); break;
+    case ActCallback * I2cFunctions + Write: I2c_write_CMockCallback(op.result ? WriteModel : NULL); break;
+    case ActCallback * I2cFunctions + Read: I2c_read_CMockCallback(op.result ? ReadModel : NULL); break;
+    case ActCallback * I2cFunctions + Status: I2c_status_CMockCallback(op.result ? StatusModel : NULL); break;
+    case ActCallback * I2cFunctions + Delay: I2c_delay_CMockCallback(op.result ? DelayModel : NULL); break;
+    case ActStrict * I2cFunctions + Write: I2c_write_CMockStrict(); break;
+    case ActStrict * I2cFunctions + Read: I2c_read_CMockStrict(); break;
+    case ActStrict * I2cFunctions + Status: I2c_status_CMockStrict(); break;
+    case ActStrict * I2cFunctions + Delay: I2c_delay_CMockStrict(); break;
+    default: break;  // the parser makes no other pair
   }
 }
 
@@ -382,22 +455,25 @@ struct I2cRecord {
   uint16_t line;
   int32_t order;
   uint32_t calls, used, unchecked;
-  uint8_t address, result;
+  uint8_t address, result, pointer;
   uint16_t length, ms;
   bool hasContents, hasOutput;
   std::string contents, output;
 };
-enum { Read, Delay };
-const char* const kI2cName[2] = {"I2c_read", "I2c_delay"};
 
 std::string I2cMessage(int f, const std::string& what) {
   return std::string(": Function '") + kI2cName[f] + "' " + what;
 }
 
+// The pointer argument of each I2c function, with its element's size
+// (none for I2c_delay), and the arguments in the order they are checked.
+const char* const kPointerName[I2cFunctions] = {"data", "buffer", "status", ""};
+const uint32_t kElementSize[I2cFunctions] = {1, 1, sizeof(I2cStatus), 0};
+
 // The verdict the runner prints for this body: the one FAIL line, or the
 // PASS line; seen gets what the body notes of the I2c calls, and
-// delayCallbacks the callbacks of I2c_delay.
-std::string ModelVerdict(uint16_t testLine, std::string* seen, uint32_t* delayCallbacks) {
+// callbacks the callbacks of I2c_status and I2c_delay.
+std::string ModelVerdict(uint16_t testLine, std::string* seen, uint32_t* callbacks) {
   s_modelReturned.clear();
   std::deque<Pending> queue[KindCount];
   int32_t expectCount = 0, verifyOrder = 0;
@@ -412,17 +488,17 @@ std::string ModelVerdict(uint16_t testLine, std::string* seen, uint32_t* delayCa
     queue[kind].push_back(Pending{op.line, ++expectCount, op});
     return true;
   };
-  std::vector<I2cRecord> records[2];
-  std::deque<size_t> pending[2];
-  long latest[2] = {-1, -1};
-  uint32_t callsMade[2] = {0, 0};
-  bool anyNumber[2] = {false, false}, callback[2] = {false, false};
-  uint8_t anyResult = 0;
-  uint8_t buffer[kBufferBytes];
+  std::vector<I2cRecord> records[I2cFunctions];
+  std::deque<size_t> pending[I2cFunctions];
+  long latest[I2cFunctions] = {-1, -1, -1, -1};
+  uint32_t callsMade[I2cFunctions] = {};
+  bool anyNumber[I2cFunctions] = {}, callback[I2cFunctions] = {};
+  uint8_t anyResult[I2cFunctions] = {};
+  uint8_t buffer[kBufferBytes];  // the call's buffer, data or status array
   // Returns false with fail set when the operation ends the test.
   auto i2c = [&](const Op& op, std::string* fail) {
-    const std::string bytes(reinterpret_cast<const char*>(s_bytes + op.bytesAt), op.count);
-    const int f = op.i2c % 2 == 0 || op.i2c == ReadOutput ? Read : Delay;
+    const int f = op.fn;
+    const uint32_t size = kElementSize[f];
     auto waiting = [&]() -> I2cRecord* {
       if (latest[f] < 0 || records[f][latest[f]].used != 0) {
         *fail = FailLine(op.line, I2cMessage(f, "has no expectation waiting for an option."));
@@ -435,34 +511,35 @@ std::string ModelVerdict(uint16_t testLine, std::string* seen, uint32_t* delayCa
       if (r == nullptr) return false;
       const std::string what = output ? "output" : "contents";
       if (op.count == 0) {
-        *fail = FailLine(op.line, I2cMessage(f, "given no " + what + " for argument 'buffer'."));
+        *fail = FailLine(op.line, I2cMessage(f, "given no " + what + " for argument '" +
+                                                    kPointerName[f] + "'."));
         return false;
       }
-      const uint32_t need = ((uint32_t)op.count + 4 + 3) / 4 * 4;
+      const uint32_t need = (op.count * size + 4 + 3) / 4 * 4;
       if (need > kCapacity - fill) {
         *fail = FailLine(op.line, ": CMock has run out of memory. Please allocate more.");
         return false;
       }
       fill += need;
       (output ? r->hasOutput : r->hasContents) = true;
-      (output ? r->output : r->contents) = bytes;
+      (output ? r->output : r->contents) =
+          std::string(reinterpret_cast<const char*>(s_bytes + op.bytesAt), op.count * size);
       return true;
     };
-    switch (op.i2c) {
-      case ReadExpect:
-      case DelayExpect: {
-        const uint32_t need = f == Read ? Need(sizeof(I2cReadRecord) + 4) : Need(sizeof(I2cDelayRecord));
-        if (kCapacity - fill < need) {
+    switch (op.act) {
+      case ActExpect: {
+        if (kCapacity - fill < s_i2cNeed[f]) {
           *fail = FailLine(op.line, ": CMock has run out of memory. Please allocate more.");
           return false;
         }
-        fill += need;
+        fill += s_i2cNeed[f];
         I2cRecord r = {};
         r.line = op.line;
         r.order = ++expectCount;
         r.calls = 1;
         r.address = op.address;
         r.result = op.result;
+        r.pointer = op.pointer;
         r.length = op.length;
         r.ms = op.ms;
         records[f].push_back(r);
@@ -470,31 +547,32 @@ std::string ModelVerdict(uint16_t testLine, std::string* seen, uint32_t* delayCa
         pending[f].push_back(records[f].size() - 1);
         return true;
       }
-      case ReadCall:
-      case DelayCall: {
-        uint8_t* actual = op.result && f == Read ? nullptr : s_buffer;
-        if (f == Read) {
-          memset(buffer, 0, sizeof buffer);
-          memcpy(buffer, s_bytes + op.bytesAt, op.count);
-        }
+      case ActCall: {
+        // The body's buffer for the call, by its address, or null.
+        const void* body = f == Status ? (const void*)s_status : (const void*)s_buffer;
+        const void* actual = op.pointer ? body : nullptr;
+        memset(buffer, 0, sizeof buffer);
+        memcpy(buffer, s_bytes + op.bytesAt, op.count);
         const uint32_t calls = callsMade[f]++;
         auto done = [&](uint8_t result) {
-          if (f == Read) {
-            *seen += Noted(result, buffer);
-          } else {
-            *seen += 'd';
-          }
+          if (f == Write) *seen += (char)result;
+          if (f == Read) *seen += Noted(result, buffer);
+          if (f == Status) *seen += Noted('s', buffer);
+          if (f == Delay) *seen += 'd';
         };
-        auto answer = [&]() {
+        // What the callback does: a result, or a mark in the status.
+        auto answer = [&]() -> uint8_t {
+          if (f == Write) return (uint8_t)WriteModel(op.address, nullptr, op.length, calls);
           if (f == Read) return (uint8_t)ReadModel(op.address, nullptr, op.length, calls);
-          ++*delayCallbacks;
-          return (uint8_t)0;
+          if (f == Status && actual != nullptr) buffer[1] = (uint8_t)calls;  // its Errors
+          ++*callbacks;
+          return 0;
         };
         if (pending[f].empty()) {
           if (callback[f]) {
             done(answer());
           } else if (anyNumber[f]) {
-            done(anyResult);
+            done(anyResult[f]);
           } else {
             *fail = FailLine(testLine, I2cMessage(f, "called more times than expected."));
             return false;
@@ -513,64 +591,75 @@ std::string ModelVerdict(uint16_t testLine, std::string* seen, uint32_t* delayCa
           *fail = FailLine(r.line, I2cMessage(f, "called later than expected."));
           return false;
         }
-        const std::string value = " called with unexpected value for argument '";
-        if (f == Delay) {
-          if ((r.unchecked & 1u) == 0 && r.ms != op.ms) {
-            *fail = FailLine(r.line, ": Expected " + Hex(r.ms, 4) + " Was " + Hex(op.ms, 4) +
-                                         ". Function 'I2c_delay'" + value + "ms'.");
-            return false;
-          }
-          done(callback[f] ? answer() : 0);
-          return true;
-        }
-        if ((r.unchecked & 1u) == 0 && r.address != op.address) {
-          *fail = FailLine(r.line, ": Expected " + Hex(r.address, 2) + " Was " +
-                                       Hex(op.address, 2) + ". Function 'I2c_read'" + value +
-                                       "address'.");
+        const std::string function = std::string(". Function '") + kI2cName[f] + "'";
+        const std::string value = function + " called with unexpected value for argument '";
+        // The checks in the header's order of the arguments, each but
+        // those left unchecked.
+        auto number = [&](uint32_t bit, uint32_t e, uint32_t a, int digits, const char* name) {
+          if ((r.unchecked & bit) != 0 || e == a) return true;
+          *fail = FailLine(r.line, ": Expected " + Hex(e, digits) + " Was " + Hex(a, digits) +
+                                       value + name + "'.");
           return false;
-        }
-        if ((r.unchecked & 2u) == 0) {
-          const std::string contents =
-              ". Function 'I2c_read' called with unexpected contents for argument 'buffer'.";
+        };
+        auto pointer = [&](uint32_t bit) {
+          if ((r.unchecked & bit) != 0) return true;
+          const std::string contents = function + " called with unexpected contents for argument '" +
+                                       kPointerName[f] + "'.";
           if (r.hasContents && actual == nullptr) {
             *fail = FailLine(r.line, ": Actual pointer was NULL" + contents);
             return false;
           }
           if (r.hasContents) {
-            for (size_t k = 0; k < r.contents.size(); ++k) {
-              if ((uint8_t)r.contents[k] == buffer[k]) continue;
-              *fail = FailLine(r.line, (r.contents.size() > 1
-                                            ? ": Element " + std::to_string(k) + " Memory Mismatch"
-                                            : std::string(": Memory Mismatch")) +
+            const size_t count = r.contents.size() / size;
+            for (size_t k = 0; k < count; ++k) {
+              if (memcmp(r.contents.data() + k * size, buffer + k * size, size) == 0) continue;
+              *fail = FailLine(r.line, (count > 1 ? ": Element " + std::to_string(k) +
+                                                        " Memory Mismatch"
+                                                  : std::string(": Memory Mismatch")) +
                                            contents);
               return false;
             }
-          } else if (!r.hasOutput && actual != nullptr) {
-            *fail = FailLine(r.line, ": Expected " + Pointer(nullptr) + " Was " +
-                                         Pointer(actual) + ". Function 'I2c_read'" + value +
-                                         "buffer'.");
-            return false;
+            return true;
           }
-        }
-        if ((r.unchecked & 4u) == 0 && r.length != op.length) {
-          *fail = FailLine(r.line, ": Expected " + Hex(r.length, 4) + " Was " +
-                                       Hex(op.length, 4) + ". Function 'I2c_read'" + value +
-                                       "length'.");
+          const void* expected = r.pointer ? body : nullptr;
+          if (r.hasOutput || expected == actual) return true;
+          *fail = FailLine(r.line, ": Expected " + Pointer(expected) + " Was " + Pointer(actual) +
+                                       value + kPointerName[f] + "'.");
           return false;
-        }
-        if (r.hasOutput) {
+        };
+        auto output = [&]() {
+          if (!r.hasOutput) return true;
           if (actual == nullptr) {
-            *fail = FailLine(r.line, I2cMessage(f, "called with a null pointer for output "
-                                                   "argument 'buffer'."));
+            *fail = FailLine(r.line, I2cMessage(f, std::string("called with a null pointer for "
+                                                               "output argument '") +
+                                                       kPointerName[f] + "'."));
             return false;
           }
           memcpy(buffer, r.output.data(), r.output.size());
+          return true;
+        };
+        switch (f) {
+          case Write:
+          case Read:
+            if (!number(1u, r.address, op.address, 2, "address") || !pointer(2u) ||
+                !number(4u, r.length, op.length, 4, "length") || !output()) {
+              return false;
+            }
+            done(callback[f] ? answer() : r.result);
+            return true;
+          case Status:
+            if (!pointer(1u) || !output()) return false;
+            if (callback[f]) answer();
+            done(0);
+            return true;
+          default:
+            if (!number(1u, r.ms, op.ms, 4, "ms")) return false;
+            if (callback[f]) answer();
+            done(0);
+            return true;
         }
-        done(callback[f] ? answer() : r.result);
-        return true;
       }
-      case ReadRepeat:
-      case DelayRepeat: {
+      case ActRepeat: {
         I2cRecord* r = waiting();
         if (r == nullptr) return false;
         if (op.count == 0 || (uint32_t)r->order + r->calls - 1u != (uint32_t)expectCount) {
@@ -582,26 +671,22 @@ std::string ModelVerdict(uint16_t testLine, std::string* seen, uint32_t* delayCa
         expectCount = (int32_t)((uint32_t)r->order + op.count - 1u);
         return true;
       }
-      case ReadUnchecked:
-      case DelayUnchecked: {
+      case ActUnchecked: {
         I2cRecord* r = waiting();
         if (r == nullptr) return false;
-        r->unchecked |= 1u << (f == Read ? op.count : 0);
+        r->unchecked |= 1u << op.count;
         return true;
       }
-      case ReadContents: return store(false);
-      case ReadOutput: return store(true);
-      case ReadAnyNumber:
-      case DelayAnyNumber:
+      case ActContents: return store(false);
+      case ActOutput: return store(true);
+      case ActAnyNumber:
         anyNumber[f] = true;
-        if (f == Read) anyResult = op.result;
+        anyResult[f] = op.result;
         return true;
-      case ReadCallback:
-      case DelayCallback:
+      case ActCallback:
         callback[f] = op.result != 0;
         return true;
-      case ReadStrict:
-      case DelayStrict:
+      case ActStrict:
         anyNumber[f] = false;
         callback[f] = false;
         return true;
@@ -652,7 +737,7 @@ std::string ModelVerdict(uint16_t testLine, std::string* seen, uint32_t* delayCa
   for (int kind = TimerInit; kind <= WideGet; ++kind) {
     if (!queue[kind].empty()) return FailLine(testLine, Message((Kind)kind, "less times"));
   }
-  for (int f = Read; f <= Delay; ++f) {
+  for (int f = Write; f < I2cFunctions; ++f) {
     if (pending[f].empty()) continue;
     const I2cRecord& r = records[f][pending[f].front()];
     if (r.calls > 1) {
@@ -689,54 +774,91 @@ void ParseArguments(FuzzInput* in, Op* op) {
   }
 }
 
-// count bytes of the input into s_bytes, at op's bytesAt.
-void ParseBytes(FuzzInput* in, Op* op) {
+// n bytes of the input into s_bytes, at op's bytesAt.
+void ParseBytes(FuzzInput* in, Op* op, uint32_t n) {
   op->bytesAt = s_bytesUsed;
-  for (uint16_t k = 0; k < op->count; ++k) s_bytes[s_bytesUsed++] = FuzzByte(in);
+  for (uint32_t k = 0; k < n; ++k) s_bytes[s_bytesUsed++] = FuzzByte(in);
 }
 
-void ParseI2c(I2cOp what, FuzzInput* in, Op* op) {
-  op->i2c = what;
+// The I2c operation that the byte after 0xF8-0xFF names. High nibble 1:
+// an I2c_write operation, 2: an I2c_status one, by the low nibble; any
+// other: an I2c_read or I2c_delay one, by the low nibble.
+void PickI2c(uint8_t b, Op* op) {
+  static const I2cAction kWrite[] = {ActExpect, ActContents, ActRepeat, ActUnchecked,
+                                     ActCall, ActAnyNumber, ActCallback, ActStrict};
+  static const I2cAction kStatus[] = {ActExpect, ActCall, ActRepeat, ActUnchecked, ActContents,
+                                      ActOutput, ActAnyNumber, ActCallback, ActStrict};
+  // Read and delay in turn, in the order of the seeds: expect, call,
+  // repeat, unchecked; then contents and output of a read; then any
+  // number, callback and strict of each.
+  static const struct {
+    I2cFunction fn;
+    I2cAction act;
+  } kReadDelay[16] = {{Read, ActExpect},     {Delay, ActExpect},    {Read, ActCall},
+                      {Delay, ActCall},      {Read, ActRepeat},     {Delay, ActRepeat},
+                      {Read, ActUnchecked},  {Delay, ActUnchecked}, {Read, ActContents},
+                      {Read, ActOutput},     {Read, ActAnyNumber},  {Delay, ActAnyNumber},
+                      {Read, ActCallback},   {Delay, ActCallback},  {Read, ActStrict},
+                      {Delay, ActStrict}};
+  const uint8_t low = b & 0x0F;
+  if (b >> 4 == 1) {
+    op->fn = Write;
+    op->act = kWrite[low % 8];
+  } else if (b >> 4 == 2) {
+    op->fn = Status;
+    op->act = kStatus[low % 9];
+  } else {
+    op->fn = kReadDelay[low].fn;
+    op->act = kReadDelay[low].act;
+  }
+}
+
+void ParseI2c(uint8_t b, FuzzInput* in, Op* op) {
+  PickI2c(b, op);
   op->bytesAt = 0;
-  switch (what) {
-    case ReadExpect:
+  const I2cFunction f = op->fn;
+  switch (op->act) {
+    case ActExpect:
       op->line = FuzzWord(in);
-      op->address = FuzzByte(in);
-      op->length = FuzzWord(in);
-      op->result = FuzzByte(in) % 3;
+      if (f == Write || f == Read) {
+        op->address = FuzzByte(in);
+        op->length = FuzzWord(in);
+        op->result = FuzzByte(in) % 3;
+      }
+      if (f == Write || f == Status) op->pointer = FuzzByte(in) & 1;
+      if (f == Delay) op->ms = FuzzWord(in);
       break;
-    case DelayExpect:
-      op->line = FuzzWord(in);
-      op->ms = FuzzWord(in);
-      break;
-    case ReadCall:
-      op->address = FuzzByte(in);
-      op->result = FuzzByte(in) & 1;
-      op->length = FuzzWord(in);
+    case ActCall:
+      if (f == Delay) {
+        op->ms = FuzzWord(in);
+        break;
+      }
+      if (f != Status) op->address = FuzzByte(in);
+      op->pointer = (FuzzByte(in) & 1) == 0;
+      if (f != Status) op->length = FuzzWord(in);
       op->count = FuzzByte(in);
-      ParseBytes(in, op);
+      ParseBytes(in, op, op->count);
       break;
-    case DelayCall: op->ms = FuzzWord(in); break;
-    case ReadRepeat:
-    case DelayRepeat:
-      op->line = FuzzWord(in);
-      op->count = FuzzByte(in);
-      break;
-    case ReadUnchecked:
-      op->line = FuzzWord(in);
-      op->count = FuzzByte(in) % 3;
-      break;
-    case DelayUnchecked: op->line = FuzzWord(in); break;
-    case ReadContents:
-    case ReadOutput:
+    case ActRepeat:
       op->line = FuzzWord(in);
       op->count = FuzzByte(in);
-      ParseBytes(in, op);
       break;
-    case ReadAnyNumber: op->result = FuzzByte(in) % 3; break;
-    case ReadCallback:
-    case DelayCallback: op->result = FuzzByte(in) & 1; break;
-    default: break;
+    case ActUnchecked:
+      op->line = FuzzWord(in);
+      if (f == Write || f == Read) op->count = FuzzByte(in) % 3;
+      break;
+    case ActContents:
+    case ActOutput:
+      op->line = FuzzWord(in);
+      op->count = FuzzByte(in);
+      if (f == Status) op->count %= kStatusElements + 1;
+      ParseBytes(in, op, op->count * kElementSize[f]);
+      break;
+    case ActAnyNumber:
+      if (f == Write || f == Read) op->result = FuzzByte(in) % 3;
+      break;
+    case ActCallback: op->result = FuzzByte(in) & 1; break;
+    case ActStrict: break;
   }
 }
 
@@ -770,7 +892,7 @@ void Parse(FuzzInput* in) {
       default:
         if ((b & 0x0F) >= 8) {
           op.what = Op::I2c;
-          ParseI2c((I2cOp)(FuzzByte(in) & 0x0F), in, &op);
+          ParseI2c(FuzzByte(in), in, &op);
           break;
         }
         op.what = (b & 0x0F) == 0 ? Op::OrderError : Op::Reserve;
@@ -791,7 +913,30 @@ void ExpectClean(const char* after) {
   }
 }
 
+// One expectation of function s_measured on an empty arena, for its size.
+I2cFunction s_measured;
+void ExpectOne(void) {
+  Op op = {};
+  op.fn = s_measured;
+  I2cExpect(op);
+}
+
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  memset(&Unity, 0, sizeof Unity);
+  for (int f = Write; f < I2cFunctions; ++f) {
+    MockI2c_Init();
+    s_measured = (I2cFunction)f;
+    FuzzCaptureBegin();
+    if (FuzzProtect(ExpectOne) != 0) FuzzPropertyFailed("one expectation", "", FuzzCaptureEnd());
+    (void)FuzzCaptureEnd();
+    s_i2cNeed[f] = CMock_Guts_MemBytesUsed();
+    MockI2c_Destroy();
+  }
+  GlobalExpectCount = 0;
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput in = {data, size, 0};
@@ -803,12 +948,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Unity.TestName = kName;
   Unity.TestLine = testLine;
   std::string modelSeen;
-  uint32_t modelDelayCallbacks = 0;
-  const std::string model =
-      ModelVerdict((uint16_t)testLine, &modelSeen, &modelDelayCallbacks);
+  uint32_t modelCallbacks = 0;
+  const std::string model = ModelVerdict((uint16_t)testLine, &modelSeen, &modelCallbacks);
 
   s_seenLength = 0;
-  s_delayCallbacks = 0;
+  s_callbacks = 0;
   FuzzCaptureBegin();
   FuzzProtect(TestBody);
   MockLed_Destroy();
@@ -820,9 +964,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (out != model) FuzzPropertyFailed("verdict", model, out);
   const std::string seen(s_seen, s_seenLength);
   if (seen != modelSeen) FuzzPropertyFailed("I2c results and buffers", modelSeen, seen);
-  if (s_delayCallbacks != modelDelayCallbacks) {
-    FuzzPropertyFailed("I2c_delay callbacks", std::to_string(modelDelayCallbacks),
-                       std::to_string(s_delayCallbacks));
+  if (s_callbacks != modelCallbacks) {
+    FuzzPropertyFailed("I2c_status and I2c_delay callbacks", std::to_string(modelCallbacks),
+                       std::to_string(s_callbacks));
   }
   const std::vector<int64_t> returned(s_returned, s_returned + s_returnedCount);
   if (returned != s_modelReturned) {
