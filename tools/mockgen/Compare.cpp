@@ -35,6 +35,11 @@ std::string Compare(const Shape& shape, const std::string& expected, const std::
   const std::string message =
       "\"Function '" + function + "' called with unexpected value for argument '" +
       CStringBody(label) + "'.\"";
+  if (shape.kind == Kind::Record && shape.isUnion) {
+    return Check(indent, "UnityAssertEqualMemory",
+                 "&" + expected + ", &" + actual + ", sizeof " + expected + ", 1u", message,
+                 "line");
+  }
   switch (shape.kind) {
     case Kind::Integer:
       return Check(indent, "UnityAssertEqualNumber",
@@ -110,7 +115,7 @@ std::string Phrase(const Shape& shape) {
     case Kind::Double: return "by value";
     case Kind::Pointer: return "by address";
     case Kind::Text: return "as text";
-    default: return "member by member";
+    default: return shape.isUnion ? "as its bytes" : "member by member";
   }
 }
 
@@ -130,6 +135,10 @@ void AddChecks(const Shape& shape, std::vector<std::string>* names) {
       }
       [[fallthrough]];
     case Kind::Record:
+      if (shape.isUnion) {
+        name = "UnityAssertEqualMemory";
+        break;
+      }
       for (const auto& member : shape.members) AddChecks(member.second, names);
       return;
   }

@@ -20,6 +20,10 @@ struct Shape {
   long long width = 0;  // Integer and Integer64: bytes
   long long count = 0;  // Array: elements, the element in members[0]
   std::vector<std::pair<std::string, Shape>> members;  // Record, Array
+  // Record: a union. Its members overlap, and reading one that is not the
+  // active one reads bytes of another or follows a pointer that is none,
+  // so a union is compared as its bytes; members only say how it aligns.
+  bool isUnion = false;
 };
 
 struct Argument {

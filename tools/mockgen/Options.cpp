@@ -13,10 +13,25 @@ std::string ElementSize(const Argument& a) {
   return a.pointee == "void" ? "1u" : "sizeof(" + a.pointee + ")";
 }
 
-// The option's parameter: a pointer to const elements.
+// The option's parameter: a pointer to const elements; for elements that
+// are arrays, "const T (*name)[N]".
 std::string ConstPointer(const Argument& a, const std::string& name) {
+  const size_t bracket = a.pointee.find('[');
+  if (bracket != std::string::npos) {
+    const std::string base = a.pointee.substr(0, bracket);
+    return (base.find('*') != std::string::npos ? base + " const" : "const " + base) + " (*" +
+           name + ")" + a.pointee.substr(bracket);
+  }
   if (a.pointee.find('*') != std::string::npos) return a.pointee + " const* " + name;
   return "const " + a.pointee + "* " + name;
+}
+
+// The call's pointer as the options' runtime reads (or writes) it: the
+// runtime copies plain bytes, so volatile data goes through a plain
+// pointer.
+std::string Actual(const Argument& a, bool read) {
+  if (!a.isVolatile) return a.param;
+  return std::string(read ? "(const void*)" : "(void*)") + "(uintptr_t)" + a.param;
 }
 
 std::string CallbackType(const Function& f) { return f.name + "_CMockCallbackFunc"; }
@@ -171,7 +186,7 @@ std::string OptionArgumentCheck(const Function& f, size_t index, const std::stri
   } else {
     const std::string contents = "record->Contents" + Cap(a.name);
     check += "  if (" + contents + ".Count != 0u) {\n";
-    check += "    CMock_ContentsCompare(&" + contents + ", " + a.param + ", " + ElementSize(a) +
+    check += "    CMock_ContentsCompare(&" + contents + ", " + Actual(a, true) + ", " + ElementSize(a) +
              ",\n";
     check += "                          " +
              Message(f, "called with unexpected contents", "for argument '" + a.name + "'.",
@@ -192,7 +207,7 @@ std::string OptionCallEnd(const Function& f) {
   std::string out;
   for (const Argument& a : f.args) {
     if (!a.writable) continue;
-    out += "  CMock_ContentsWrite(&record->Output" + Cap(a.name) + ", " + a.param + ", " +
+    out += "  CMock_ContentsWrite(&record->Output" + Cap(a.name) + ", " + Actual(a, false) + ", " +
            ElementSize(a) + ",\n";
     out += "                     " +
            Message(f, "called with a null pointer", "for output argument '" + a.name + "'.",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 
 #include "Source.h"
 
@@ -101,6 +102,14 @@ CXVisitorResult VisitField(CXCursor field, CXClientData data) {
     *walk->why = "a struct or union whose member '" + name + "' is " + *walk->why;
     return CXVisit_Break;
   }
+  // An anonymous union has no name to take its address and size by.
+  if (member.isUnion && !walk->record->isUnion &&
+      (name.empty() || clang_Cursor_isAnonymousRecordDecl(
+                           clang_getTypeDeclaration(clang_getCursorType(field))))) {
+    *walk->why = "a struct with an anonymous union, which a mock compares only as the bytes "
+                 "of a named one";
+    return CXVisit_Break;
+  }
   walk->record->members.emplace_back(name, member);
   return CXVisit_Continue;
 }
@@ -152,8 +161,16 @@ Shape Describe(CXType type, std::string* why) {
         return shape;
       }
       shape.kind = Kind::Record;
+      shape.isUnion =
+          clang_getCursorKind(clang_getTypeDeclaration(canonical)) == CXCursor_UnionDecl;
       FieldWalk walk = {&shape, why};
       clang_Type_visitFields(canonical, VisitField, &walk);
+      if (shape.isUnion && !why->empty()) {
+        // Its bytes compare whatever its members are; one that no kind
+        // describes may need any alignment.
+        why->clear();
+        shape.members.emplace_back("", Shape{Kind::Double, 0, 0, {}, false});
+      }
       return shape;
     }
     case CXType_ConstantArray: {
@@ -305,10 +322,12 @@ bool IsArray(CXType type) {
          kind == CXType_VariableArray || kind == CXType_DependentSizedArray;
 }
 
-// The spelling of a pointer to element: "T*", or "T (*)[N]" for an
-// element that is an array itself.
+// The spelling of a pointer to element: "T*", "T (*)[N]" for an element
+// that is an array itself, "R (**)(A)" for a function pointer.
 std::string PointerTo(const std::string& element) {
   const std::string tidy = Tidy(element);
+  const size_t star = tidy.find("(*");
+  if (star != std::string::npos) return tidy.substr(0, star + 2) + "*" + tidy.substr(star + 2);
   const size_t bracket = tidy.find('[');
   if (bracket == std::string::npos) return tidy + "*";
   return tidy.substr(0, bracket) + "(*)" + tidy.substr(bracket);
@@ -472,7 +491,12 @@ CXChildVisitResult Visit(CXCursor cursor, CXCursor, CXClientData data) {
     Refuse(scan, function, "it is declared in a namespace, and a mock defines global C functions");
     return CXChildVisit_Break;
   }
-  const std::string reason = DescribeFunction(cursor, &function);
+  std::string reason;
+  try {
+    reason = DescribeFunction(cursor, &function);
+  } catch (const std::exception& e) {
+    reason = std::string("mockgen cannot read its declaration (") + e.what() + ")";
+  }
   if (!reason.empty()) {
     Refuse(scan, function, reason);
     return CXChildVisit_Break;

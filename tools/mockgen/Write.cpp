@@ -16,9 +16,13 @@ std::string Declare(const std::string& type, const std::string& name) {
     return type.substr(0, bracket) + " " + name + type.substr(bracket);
   }
   if (open == std::string::npos) return type + " " + name;
+  // In an array of function pointers, "R (*[N])(A)", the name goes before
+  // the brackets inside the parentheses.
   const size_t close = type.find(')', open);
-  const std::string gap = type[close - 1] == '*' ? "" : " ";
-  return type.substr(0, close) + gap + name + type.substr(close);
+  const size_t inner = type.find('[', open);
+  const size_t at = inner < close ? inner : close;
+  const std::string gap = type[at - 1] == '*' ? "" : " ";
+  return type.substr(0, at) + gap + name + type.substr(at);
 }
 
 std::string Message(const Function& f, const std::string& rest) {

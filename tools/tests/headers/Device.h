@@ -72,6 +72,16 @@ void DEVICE_NAME(Device_reset, CASE_NAME)(void);
 #elif defined(CASE_LIBRARY)
 /* CASE_LIBRARY is a function of the C library. */
 void CASE_LIBRARY(void);
+
+#elif defined(CASE_ANONYMOUS_UNION)
+typedef struct {
+  uint8_t tag;
+  union {
+    uint32_t word;
+    const char* text;
+  };
+} DeviceMixed;
+void Device_mixed(DeviceMixed entry);
 #endif
 
 #endif /* DEVICE_H */

@@ -30,9 +30,11 @@ typedef struct {
   void* owner;
 } KindsInfo;
 
+/* Compared as its bytes: with word the active member, text is no text. */
 typedef union {
   uint32_t word;
   uint8_t bytes[4];
+  const char* text;
 } KindsValue;
 
 void Kinds_integers(int8_t s8, uint8_t u8, int16_t s16, uint16_t u16, int32_t s32,

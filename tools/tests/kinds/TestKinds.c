@@ -97,13 +97,14 @@ static KindsInfo Info(void) {
   return info;
 }
 
-/* Structs and unions by value: member by member, nested members and
+/* Structs by value member by member, a union as its bytes; nested members and
    array elements one by one, never the padding. The record holds a copy,
    so changing the test's variable after recording changes nothing. */
 static void Records(void) {
   KindsInfo info = Info();
   KindsInfo actual = Info();
   KindsValue value;
+  memset(&value, 0, sizeof value); /* its bytes are compared */
   value.word = 0x01020304u;
   Kinds_records_CMockExpect(60, info, value);
   info.page_size = 0; /* after recording: the record keeps 256 */
@@ -126,6 +127,7 @@ static void RecordsPadding(void) {
   KindsInfo expected;
   KindsInfo actual;
   KindsValue value;
+  memset(&value, 0, sizeof value); /* its bytes are compared */
   memset(&expected, 0x00, sizeof expected);
   memset(&actual, 0xFF, sizeof actual);
   expected = Info();
@@ -151,6 +153,7 @@ static void Names(void) {
 static void Results(void) {
   KindsInfo info = Info();
   KindsValue value;
+  memset(&value, 0, sizeof value); /* its bytes are compared */
   KindsInfo gotInfo;
   value.word = 0xCAFEF00Du;
   Kinds_count_CMockExpectAndReturn(80, -5000000000LL);
@@ -186,6 +189,7 @@ static void Results(void) {
 /* An argument that shares its name with the recorded result. */
 static void ValueArgument(void) {
   KindsValue value;
+  memset(&value, 0, sizeof value); /* its bytes are compared */
   value.word = 1;
   Kinds_value_CMockExpectAndReturn(91, 9, value);
   (void)Kinds_value(PICK(1, 9, 8));
