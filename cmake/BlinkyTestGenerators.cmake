@@ -21,11 +21,15 @@
 #     by the framework's UnityRunTable. SOURCE_PATH, the first field of
 #     every result line, is the test file as given by default. MOCKS are
 #     the drivers whose mock modules the runner resets, verifies and
-#     releases, in that order. FALLBACK_RUNNER is a checked-in runner built
+#     releases, in that order, before every other generated mock header
+#     that the test file includes; naming a mock that the file does not
+#     include fails the build. FALLBACK_RUNNER is a checked-in runner built
 #     in its place where runnergen is not available (a cross build of this
-#     tree). ADD_TESTS registers one CTest test per test function (see
-#     _blinkytest_add_tests below), found in the test file at configure
-#     time, so a cross build registers them without running anything.
+#     tree), with the <stem>_Runner.cmake that runnergen writes beside it
+#     when ADD_TESTS is given. ADD_TESTS registers one CTest test
+#     <target>.<test> per test (see _blinkytest_add_tests below) from the
+#     list that runnergen writes, so a cross build registers them without
+#     running anything.
 #     TIMEOUT (with ADD_TESTS; none by default) runs each of those tests
 #     with --timeout=<seconds>: a test that crashes or runs longer fails
 #     with its own FAIL line where the platform port keeps a time limit.
@@ -136,7 +140,6 @@ function(add_test_runner target)
     if(NOT arg_TIMEOUT MATCHES "^[1-9][0-9]*$" OR arg_TIMEOUT GREATER 86400)
       message(FATAL_ERROR "add_test_runner(${target}): TIMEOUT ${arg_TIMEOUT} is not whole seconds from 1 to 86400")
     endif()
-    set_property(TARGET ${target} PROPERTY BLINKYTEST_TIMEOUT ${arg_TIMEOUT})
   endif()
   if(NOT DEFINED arg_SOURCE_PATH)
     set(arg_SOURCE_PATH ${arg_TEST_FILE})
@@ -149,15 +152,6 @@ function(add_test_runner target)
   if(NOT EXISTS ${test_file} OR IS_DIRECTORY ${test_file})
     message(FATAL_ERROR "add_test_runner(${target}): test file ${arg_TEST_FILE} not found (${test_file})")
   endif()
-  # With ADD_TESTS, runnergen checks that CTest got the tests that it finds.
-  set(registered "")
-  if(arg_ADD_TESTS)
-    _blinkytest_scan_tests(${test_file} names)
-    if(NOT names)
-      message(FATAL_ERROR "add_test_runner(${target}): ${arg_TEST_FILE} defines no void test_...(void)")
-    endif()
-    string(REPLACE ";" ":" registered "--registered=${names}")
-  endif()
   # Coverage instruments the rest of what the runner is built from.
   set_property(GLOBAL APPEND PROPERTY BLINKYTEST_COVERAGE_RUNNERS ${target})
   set_property(TARGET ${target} APPEND PROPERTY BLINKYTEST_NOT_INSTRUMENTED ${test_file})
@@ -165,22 +159,19 @@ function(add_test_runner target)
     _blinkytest_generate_runner()
   elseif(arg_FALLBACK_RUNNER)
     target_sources(${target} PRIVATE ${arg_FALLBACK_RUNNER})
+    # The list of tests that runnergen wrote beside the checked-in runner.
     get_filename_component(fallback ${arg_FALLBACK_RUNNER} ABSOLUTE)
+    string(REGEX REPLACE "[.][^.]*$" ".cmake" test_list ${fallback})
+    if(arg_ADD_TESTS AND NOT EXISTS ${test_list})
+      message(FATAL_ERROR "add_test_runner(${target}): ADD_TESTS needs ${test_list}, "
+                          "which runnergen writes beside the runner")
+    endif()
     set_property(TARGET ${target} APPEND PROPERTY BLINKYTEST_NOT_INSTRUMENTED ${fallback})
   else()
     _blinkytest_need_tool(runnergen)
   endif()
   if(arg_ADD_TESTS)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${test_file})
-    set_property(TARGET ${target} PROPERTY BLINKYTEST_TESTS ${names})
-    set_property(GLOBAL APPEND PROPERTY BLINKYTEST_RUNNERS ${target})
-    # Registered once every runner is known, so that a name two runners
-    # share can be told apart.
-    get_property(deferred GLOBAL PROPERTY BLINKYTEST_TESTS_DEFERRED)
-    if(NOT deferred)
-      set_property(GLOBAL PROPERTY BLINKYTEST_TESTS_DEFERRED ON)
-      cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _blinkytest_add_tests)
-    endif()
+    _blinkytest_add_tests()
   endif()
 endfunction()
 
@@ -206,11 +197,12 @@ macro(_blinkytest_generate_runner)
 
   set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_runner)
   set(runner ${out_dir}/${stem}_Runner${runner_extension})
+  set(test_list ${out_dir}/${stem}_Runner.cmake)
   set(dirs "$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>")
   set(defs "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
   add_custom_command(
-    OUTPUT ${runner}
-    COMMAND BlinkyTest::runnergen -o ${out_dir} -p ${arg_SOURCE_PATH} ${registered}
+    OUTPUT ${runner} ${test_list}
+    COMMAND BlinkyTest::runnergen -o ${out_dir} -p ${arg_SOURCE_PATH}
             "$<$<BOOL:${dirs}>:-I$<JOIN:${dirs},;-I>>"
             "$<$<BOOL:${defs}>:-D$<JOIN:${defs},;-D>>"
             ${test_file} ${arg_MOCKS}
@@ -222,61 +214,48 @@ macro(_blinkytest_generate_runner)
   set_property(TARGET ${target} APPEND PROPERTY BLINKYTEST_NOT_INSTRUMENTED ${runner})
 endmacro()
 
-# The names of the void test_...(void) functions that file defines, in
-# file order, read as text at configure time: nothing runs on the target
-# to find them. A definition begins its line, extern "C" may come first.
-# runnergen, which parses the file, fails the build when it finds others.
-function(_blinkytest_scan_tests file result)
-  file(READ ${file} text)
-  set(space "[ \t\r\n]*")
-  string(REGEX MATCHALL
-         "(^|\n)[ \t]*(extern[ \t]+\"C\"[ \t]+)?void[ \t\r\n]+test_[A-Za-z0-9_]*${space}\\(${space}(void)?${space}\\)${space}{"
-         definitions "${text}")
-  set(names "")
-  foreach(definition IN LISTS definitions)
-    string(REGEX MATCH "test_[A-Za-z0-9_]*" name "${definition}")
-    list(APPEND names ${name})
+# One CTest test per test of the runner, named <target>.<test>: the runner
+# with --filter=<test>. The list of tests is the one that runnergen wrote
+# with the runner, read by a CTest include file when ctest runs, as CMake's
+# GoogleTest module does, so nothing runs on the target to find them and a
+# cross build registers them through its emulator. An IGNORE result line
+# makes CTest report the test skipped; a FAIL ends with a nonzero status.
+# A macro, so that it sees add_test_runner's variables.
+macro(_blinkytest_add_tests)
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_tests.cmake)
+  set(timeout_arg "")
+  set(timeout_property "")
+  if(DEFINED arg_TIMEOUT)
+    set(timeout_arg " --timeout=${arg_TIMEOUT}")
+    # The runner's limit covers setUp and the body, then tearDown: CTest
+    # stops the test only when the runner could not.
+    math(EXPR ctest_seconds "2 * ${arg_TIMEOUT} + 30")
+    set(timeout_property " TIMEOUT ${ctest_seconds}")
+  endif()
+  set(emulator "")
+  foreach(word IN LISTS CMAKE_CROSSCOMPILING_EMULATOR)
+    string(APPEND emulator "[==[${word}]==] ")
   endforeach()
-  set(${result} ${names} PARENT_SCOPE)
-endfunction()
-
-# One CTest test per test function of every runner added with ADD_TESTS:
-# the runner with --filter=<name>. A test is named after its function, or
-# <target>.<function> where two runners share the name. An IGNORE result
-# line makes CTest report it skipped; a FAIL ends with a nonzero status.
-function(_blinkytest_add_tests)
-  get_property(runners GLOBAL PROPERTY BLINKYTEST_RUNNERS)
-  set(all "")
-  foreach(runner IN LISTS runners)
-    get_property(names TARGET ${runner} PROPERTY BLINKYTEST_TESTS)
-    list(APPEND all ${names})
+  set(program "$<TARGET_FILE:${target}>")
+  # A test name is the pattern of its IGNORE line once its brackets and
+  # dots are escaped.
+  string(CONFIGURE [===[
+# The CTest tests of @target@, one per test that runnergen listed.
+if(EXISTS [==[@test_list@]==])
+  include([==[@test_list@]==])
+  foreach(test IN LISTS BLINKYTEST_TESTS)
+    string(REGEX REPLACE "([][.])" "\\\\\\1" pattern "${test}")
+    add_test("@target@.${test}" @emulator@[==[@program@]==] "--filter=${test}"@timeout_arg@)
+    set_tests_properties("@target@.${test}" PROPERTIES
+                         SKIP_REGULAR_EXPRESSION ":${pattern}:IGNORE" LABELS @target@@timeout_property@)
   endforeach()
-  foreach(runner IN LISTS runners)
-    get_property(names TARGET ${runner} PROPERTY BLINKYTEST_TESTS)
-    foreach(name IN LISTS names)
-      set(test ${name})
-      set(same ${all})
-      list(FILTER same INCLUDE REGEX "^${name}$")
-      list(LENGTH same count)
-      if(count GREATER 1)
-        set(test ${runner}.${name})
-      endif()
-      get_property(seconds TARGET ${runner} PROPERTY BLINKYTEST_TIMEOUT)
-      if(seconds)
-        add_test(NAME ${test} COMMAND ${runner} --filter=${name} --timeout=${seconds})
-        # The runner's limit covers setUp and the body, then tearDown: CTest
-        # stops the test only when the runner could not.
-        math(EXPR ctest_seconds "2 * ${seconds} + 30")
-        set_tests_properties(${test} PROPERTIES TIMEOUT ${ctest_seconds})
-      else()
-        add_test(NAME ${test} COMMAND ${runner} --filter=${name})
-      endif()
-      set_tests_properties(${test} PROPERTIES
-                           SKIP_REGULAR_EXPRESSION ":${name}:IGNORE"
-                           LABELS ${runner})
-    endforeach()
-  endforeach()
-endfunction()
+else()
+  add_test(@target@_NOT_BUILT @target@_NOT_BUILT)
+endif()
+]===] content @ONLY)
+  file(GENERATE OUTPUT ${include_file} CONTENT "${content}")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
+endmacro()
 
 function(add_mutation_test runner)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "THRESHOLD;TIMEOUT" "SOURCES")

@@ -138,11 +138,16 @@ if(MODE STREQUAL "installed")
                           --output-junit ${work}/junit.xml
                   OUTPUT_QUIET ERROR_QUIET)
   file(READ ${work}/junit.xml junit)
+  # Each case is named <runner>.<test>.
+  set(pass TestButton_Runner)
+  set(fail TestButtonFailures_Runner)
   set(cases
-    test_Button_init:run test_Button_press:run test_Button_bounce:run
-    test_Button_release:run test_Button_wrongLevel:fail test_Button_wrongPinAndLevel:fail
-    test_Button_checkFails:fail test_Button_readNotMade:fail test_Button_readTooMany:fail
-    test_Button_writeEarly:fail test_Button_outOfMemory:fail test_Button_ignored:notrun)
+    ${pass}.test_Button_init:run ${pass}.test_Button_press:run ${pass}.test_Button_bounce:run
+    ${pass}.test_Button_release:run ${fail}.test_Button_wrongLevel:fail
+    ${fail}.test_Button_wrongPinAndLevel:fail ${fail}.test_Button_checkFails:fail
+    ${fail}.test_Button_readNotMade:fail ${fail}.test_Button_readTooMany:fail
+    ${fail}.test_Button_writeEarly:fail ${fail}.test_Button_outOfMemory:fail
+    ${fail}.test_Button_ignored:notrun)
   string(REGEX MATCHALL "<testcase " all "${junit}")
   list(LENGTH all count)
   list(LENGTH cases expected_count)
@@ -153,7 +158,8 @@ if(MODE STREQUAL "installed")
     string(REPLACE ":" ";" parts ${case})
     list(GET parts 0 name)
     list(GET parts 1 status)
-    if(NOT junit MATCHES "<testcase name=\"${name}\"[^>]* status=\"${status}\"")
+    string(REPLACE "." "[.]" pattern ${name})
+    if(NOT junit MATCHES "<testcase name=\"${pattern}\"[^>]* status=\"${status}\"")
       message(FATAL_ERROR "no JUnit test case ${name} with status ${status}:\n${junit}")
     endif()
   endforeach()

@@ -46,7 +46,16 @@ static void MocksVerify(void) {
   for (uint32_t i = 0; i < RunMockCount; ++i) RunMocks[i].Verify();
 }
 
+/* The arena reader of the run for --arena-peak, null without it, and the
+   most that the running test's expectations held so far. */
+static uint32_t (*RunArenaBytesUsed)(void);
+static uint32_t RunArenaPeak;
+
 static void MocksDestroy(void) {
+  if (RunArenaBytesUsed != NULL) {
+    const uint32_t used = RunArenaBytesUsed();
+    if (used > RunArenaPeak) RunArenaPeak = used;
+  }
   for (uint32_t i = 0; i < RunMockCount; ++i) RunMocks[i].Destroy();
 }
 
@@ -59,6 +68,12 @@ void UnityResetTest(void) {
 }
 
 void resetTest(void) { UnityResetTest(); }
+
+/* The runner's own text leaves through the port's output, a character at
+   a time as the framework's does. */
+static void RunPutText(const char* text) {
+  while (*text != '\0') UnityPortOutputChar(*text++);
+}
 
 /* The time limit of the test in progress, for the Before hook. */
 static uint32_t RunLimitSeconds;
@@ -76,7 +91,16 @@ static void RunOne(const UnityTestEntry* test, uint32_t limitSeconds) {
   Unity.TestLine = test->Line;
   ++Unity.TestCount;
   RunLimitSeconds = limitSeconds;
+  RunArenaPeak = 0;
   UnityRunTestSteps(test->Func, &RunHooks);
+  if (RunArenaBytesUsed != NULL) {
+    RunPutText("Arena high-water mark of ");
+    UnityPrint(test->Name);
+    RunPutText(": ");
+    UnityPrintNumberUnsigned(RunArenaPeak);
+    RunPutText(" bytes\n");
+    UnityPortOutputFlush();
+  }
   UnityCoverageTestEnd();
 }
 
@@ -183,6 +207,7 @@ typedef struct RunOptions {
   uint32_t limitSeconds;
   int stopAtFailure;
   uint32_t mutant;
+  int arenaPeak;
 } RunOptions;
 
 /* The index of the test named by the range [name, end), or TestCount. */
@@ -248,6 +273,11 @@ static int ParseOptions(const UnityRunner* runner, int argc, char** argv, RunOpt
       if (options->limitSeconds == 0) {
         return Refuse(argc, argv, "a time limit other than whole seconds from 1 to 86400 in", arg);
       }
+    } else if (IsOption(arg, "--arena-peak")) {
+      if (runner->ArenaBytesUsed == NULL) {
+        return Refuse(argc, argv, "a runner without mocks has no arena for", arg);
+      }
+      options->arenaPeak = 1;
     } else if (IsOption(arg, "--stop-at-failure")) {
       options->stopAtFailure = 1;
     } else if (StartsWith(arg, FirstPrefix)) {
@@ -276,18 +306,13 @@ static int Selected(int argc, char** argv, const char* name) {
   return !filtered;
 }
 
-/* The runner's own text leaves through the port's output, a character at
-   a time as the framework's does. */
-static void RunPutText(const char* text) {
-  while (*text != '\0') UnityPortOutputChar(*text++);
-}
-
 static void PrintUsage(const UnityRunner* runner, int argc, char** argv) {
   RunPutText("usage: ");
   RunPutText(ProgramName(argc, argv));
   RunPutText(
       " [--list] [--filter=GLOB[:GLOB...]] [--timeout=SECONDS]\n"
-      "       [--first=NAME[:NAME...]] [--stop-at-failure] [--mutant=N] [--help]\n"
+      "       [--first=NAME[:NAME...]] [--stop-at-failure] [--mutant=N] [--arena-peak]\n"
+      "       [--help]\n"
       "Runs the tests of ");
   UnityPrint(runner->SourceFile);
   RunPutText(
@@ -301,6 +326,8 @@ static void PrintUsage(const UnityRunner* runner, int argc, char** argv) {
       "  --first=NAME[:NAME...]   run the named tests first, in that order\n"
       "  --stop-at-failure        run no test after the first that fails\n"
       "  --mutant=N               run with mutant N of a mutation build (0: none)\n"
+      "  --arena-peak             after each test, the most bytes of the mocks'\n"
+      "                           arena that it held at once\n"
       "  --help                   print this text\n"
       "Exit status: the number of failed tests, at most 255; 2 when the arguments\n"
       "are refused or no test matches the filter.\n");
@@ -399,6 +426,7 @@ int UnityRunTable(const UnityRunner* runner, int argc, char** argv) {
 
   RunMocks = runner->Mocks;
   RunMockCount = runner->Mocks == NULL ? 0 : runner->MockCount;
+  RunArenaBytesUsed = options.arenaPeak ? runner->ArenaBytesUsed : NULL;
   Unity.SourceFile = runner->SourceFile;
   UnityMutant = options.mutant;
   UnityMutantReached = 0;

@@ -8,7 +8,8 @@
      static const UnityMockModule Mocks[] = {
        {MockGpio_Init, MockGpio_Verify, MockGpio_Destroy},
      };
-     static const UnityRunner Runner = {"test/TestButton.c", Tests, 1, Mocks, 1};
+     static const UnityRunner Runner = {"test/TestButton.c", Tests, 1, Mocks, 1,
+                                        CMock_Guts_MemBytesUsed};
      int main(int argc, char** argv) { return UnityRunTable(&Runner, argc, argv); }
 
    No heap and no buffer: the filter is read from argv as each test is
@@ -43,13 +44,16 @@ typedef struct UnityMockModule {
 
 /* What a runner runs. Tests and Mocks are read, never written; Mocks may
    be null when MockCount is 0. SourceFile is the first field of every
-   result line and of every --list line. */
+   result line and of every --list line. ArenaBytesUsed reads the mocks'
+   arena fill mark (CMock_Guts_MemBytesUsed) for --arena-peak; null in a
+   runner without mocks, so that the framework links no arena of its own. */
 typedef struct UnityRunner {
   const char* SourceFile;
   const UnityTestEntry* Tests;
   uint32_t TestCount;
   const UnityMockModule* Mocks;
   uint32_t MockCount;
+  uint32_t (*ArenaBytesUsed)(void);
 } UnityRunner;
 
 /* Exit status of a command line that the runner refuses. */
@@ -81,6 +85,11 @@ enum { UnityRunTimeoutMax = 86400 };
    - --mutant=N (0 to UnityMutantCount): the mutant that the run's
      mutation points take, 0 none; with N above 0 one line follows the
      summary, "mutant N reached" or "mutant N not reached";
+   - --arena-peak: after each test's result line, one line
+     "Arena high-water mark of NAME: N bytes", the most of the arena that
+     the test's expectations held at once (read before each release of the
+     mocks, so a resetTest inside the test counts too); refused by a runner
+     without ArenaBytesUsed;
    - --help: prints the usage on standard output and returns 0.
    An unknown or malformed argument, a --first name that no test has, a
    mutant the runner does not have, or a filter that matches no test,

@@ -51,7 +51,13 @@ void test_verify(void) {
   g_verifyFails = 1;
 }
 
-void Init1(void) { Trace("I1 "); }
+// The arena that --arena-peak reads; a mock's Init empties it.
+uint32_t g_arenaUsed;
+
+void Init1(void) {
+  Trace("I1 ");
+  g_arenaUsed = 0;
+}
 void Verify1(void) {
   Trace("V1 ");
   if (g_verifyFails) UnityFail("pending", 5);
@@ -72,7 +78,7 @@ const UnityMockModule kMocks[] = {
     {Init1, Verify1, Destroy1},
     {Init2, Verify2, Destroy2},
 };
-const UnityRunner kRunner = {"r.c", kTests, 3, kMocks, 2};
+const UnityRunner kRunner = {"r.c", kTests, 3, kMocks, 2, nullptr};
 
 struct Captured {
   int status;
@@ -226,6 +232,9 @@ TEST_F(RunTable, RefusedCommandLinesRunNothingAndSayWhyOnStandardError) {
       {{"--first=test_"}, "prog: a name that no test has in '--first=test_'" + hint},
       {{"--first=test_a*"}, "prog: a name that no test has in '--first=test_a*'" + hint},
       {{"--stop-at-failure=1"}, "prog: unknown argument '--stop-at-failure=1'" + hint},
+      {{"--arena-peak"},
+       "prog: a runner without mocks has no arena for '--arena-peak'" + hint},
+      {{"--arena-peak=1"}, "prog: unknown argument '--arena-peak=1'" + hint},
   };
   for (const char* mutant : {"--mutant=", "--mutant=4", "--mutant=-1", "--mutant=1x",
                              "--mutant=99999999999", "--mutant=4294967297"}) {
@@ -250,7 +259,7 @@ TEST_F(RunTable, HelpNamesEveryArgumentAndRunsNothing) {
   EXPECT_EQ("", std::string(g_trace));
   EXPECT_EQ(0u, r.out.find("usage: prog "));
   for (const char* arg : {"--list", "--filter=GLOB", "--timeout=SECONDS", "--first=NAME",
-                          "--stop-at-failure", "--mutant=N", "--help", "r.c"}) {
+                          "--stop-at-failure", "--mutant=N", "--arena-peak", "--help", "r.c"}) {
     EXPECT_NE(std::string::npos, r.out.find(arg)) << arg;
   }
 }
@@ -297,15 +306,57 @@ TEST_F(RunTable, HooksAndFixturesBracketEachTestVerifyingAfterTearDown) {
   for (const HookOrder& row : rows) {
     SetUp();
     g_tearDown = row.tearDown;
-    const UnityRunner runner = {"r.c", &row.test, 1, kMocks, 2};
+    const UnityRunner runner = {"r.c", &row.test, 1, kMocks, 2, nullptr};
     const Captured r = RunWith(&runner, {});
     EXPECT_EQ(row.trace, std::string(g_trace)) << row.test.Name;
     EXPECT_EQ(row.out, r.out.substr(0, r.out.find(kSummaryLine))) << row.test.Name;
   }
 }
 
+uint32_t ArenaUsed(void) { return g_arenaUsed; }
+void test_fills(void) { g_arenaUsed = 24; }
+void test_fills_then_resets(void) {
+  g_arenaUsed = 40;
+  resetTest();
+  g_arenaUsed = 8;
+}
+void test_fails_full(void) {
+  g_arenaUsed = 32764;
+  UnityFail(nullptr, 61);
+}
+void test_uses_none(void) {}
+
+// --arena-peak prints, after each result line, the most that the test's
+// expectations held at once: a resetTest inside the test does not hide
+// the part before it, and a failed test still gets its line.
+TEST_F(RunTable, ArenaPeakFollowsEachResultLine) {
+  const UnityTestEntry tests[] = {
+      {test_fills, "test_fills", 40},
+      {test_fills_then_resets, "test_fills_then_resets", 50},
+      {test_fails_full, "test_fails_full", 60},
+      {test_uses_none, "test_uses_none", 70},
+  };
+  const UnityRunner runner = {"r.c", tests, 4, kMocks, 2, ArenaUsed};
+  g_arenaUsed = 0;
+  const Captured r = RunWith(&runner, {"--arena-peak"});
+  EXPECT_EQ(
+      "r.c:40:test_fills:PASS\nArena high-water mark of test_fills: 24 bytes\n"
+      "r.c:50:test_fills_then_resets:PASS\n"
+      "Arena high-water mark of test_fills_then_resets: 40 bytes\n"
+      "r.c:61:test_fails_full:FAIL\nArena high-water mark of test_fails_full: 32764 bytes\n"
+      "r.c:70:test_uses_none:PASS\nArena high-water mark of test_uses_none: 0 bytes\n" +
+          std::string(kSummaryLine) + "4 Tests 1 Failures 0 Ignored\nFAIL\n",
+      r.out);
+  // Without the argument nothing is added.
+  SetUp();
+  const Captured plain = RunWith(&runner, {"--filter=test_fills"});
+  EXPECT_EQ("r.c:40:test_fills:PASS\n" + std::string(kSummaryLine) +
+                "1 Tests 0 Failures 0 Ignored\nOK\n",
+            plain.out);
+}
+
 TEST_F(RunTable, WithoutMocksTheFixturesStillRun) {
-  const UnityRunner runner = {"r.c", kTests, 1, nullptr, 0};
+  const UnityRunner runner = {"r.c", kTests, 1, nullptr, 0, nullptr};
   const Captured r = RunWith(&runner, {});
   EXPECT_EQ("S a T ", std::string(g_trace));
   EXPECT_EQ(std::string(kPassA) + kSummaryLine + "1 Tests 0 Failures 0 Ignored\nOK\n", r.out);
@@ -341,7 +392,7 @@ TEST_F(RunTable, MutantNumberReachesTheCodeAndTheRunSaysWhetherItWasReached) {
   };
   for (const MutantRun& row : rows) {
     SetUp();
-    const UnityRunner runner = {"m.c", tests, 2, nullptr, 0};
+    const UnityRunner runner = {"m.c", tests, 2, nullptr, 0, nullptr};
     const Captured r = RunWith(&runner, row.args);
     SCOPED_TRACE(::testing::PrintToString(row.args));
     EXPECT_EQ(row.ran, std::string(g_ran));
