@@ -315,22 +315,17 @@ static void PrintUsage(const UnityRunner* runner, int argc, char** argv) {
       "       [--help]\n"
       "Runs the tests of ");
   UnityPrint(runner->SourceFile);
+  /* One short line per argument: every byte here is in every runner. */
   RunPutText(
       " in file order.\n"
-      "  --list                   print path:line:name of each test it would run;\n"
-      "                           run none\n"
-      "  --filter=GLOB[:GLOB...]  run only the tests whose names match a GLOB\n"
-      "                           (* any characters, ? any one character)\n"
-      "  --timeout=SECONDS        a time limit per test, 1 to 86400, where the\n"
-      "                           platform keeps one\n"
-      "  --first=NAME[:NAME...]   run the named tests first, in that order\n"
-      "  --stop-at-failure        run no test after the first that fails\n"
-      "  --mutant=N               run with mutant N of a mutation build (0: none)\n"
-      "  --arena-peak             after each test, the most bytes of the mocks'\n"
-      "                           arena that it held at once\n"
-      "  --help                   print this text\n"
-      "Exit status: the number of failed tests, at most 255; 2 when the arguments\n"
-      "are refused or no test matches the filter.\n");
+      "  --list             list path:line:name of what would run\n"
+      "  --filter=GLOBS     only the tests a glob matches (* and ?)\n"
+      "  --timeout=SECONDS  a time limit per test, 1 to 86400\n"
+      "  --first=NAMES      these tests first, in this order\n"
+      "  --stop-at-failure  nothing after the first failure\n"
+      "  --mutant=N         mutant N of a mutation build (0: none)\n"
+      "  --arena-peak       each test's arena high-water mark\n"
+      "Exit status: failed tests, at most 255; 2: arguments refused.\n");
   UnityPortOutputFlush();
 }
 
