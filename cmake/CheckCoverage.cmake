@@ -75,9 +75,9 @@ function(coverage name)
   # What each test reaches: the whole runner reaches every line that one
   # of its tests reaches, and the crc test reaches the crc alone.
   # One folder per CTest test, the mutation test left out: the runner's
-  # own and one per test function.
+  # own and one per test function, <runner>.<test>.
   file(STRINGS ${CONSUMER_DIR}/test/TestHygro.cpp functions REGEX "^void test_[A-Za-z0-9_]*\\(void\\)")
-  list(TRANSFORM functions REPLACE "^void (test_[A-Za-z0-9_]*).*$" "\\1")
+  list(TRANSFORM functions REPLACE "^void (test_[A-Za-z0-9_]*).*$" "TestHygro_Runner.\\1")
   set(expected TestHygro ${functions})
   list(SORT expected)
   file(GLOB tests RELATIVE ${out}/tests ${out}/tests/*)
@@ -97,7 +97,7 @@ function(coverage name)
       endif()
     endforeach()
   endforeach()
-  file(STRINGS ${out}/tests/test_Hygro_crc8/lines.txt crc)
+  file(STRINGS ${out}/tests/TestHygro_Runner.test_Hygro_crc8/lines.txt crc)
   list(LENGTH crc crc_lines)
   list(LENGTH all all_lines)
   if(NOT crc_lines LESS all_lines)
@@ -108,7 +108,10 @@ function(coverage name)
   file(STRINGS ${out}/reached-by.txt reached_by)
   list(GET crc 0 crc_first)
   list(LENGTH reached_by reached_by_lines)
-  if(NOT reached_by_lines EQUAL all_lines OR NOT "${reached_by}" MATCHES "(^|;)${crc_first}: TestHygro [^;]*test_Hygro_crc8")
+  set(crc_first_by ${reached_by})
+  list(FILTER crc_first_by INCLUDE REGEX "^${crc_first}: ")
+  if(NOT reached_by_lines EQUAL all_lines OR NOT "${crc_first_by} " MATCHES " TestHygro " OR
+     NOT "${crc_first_by} " MATCHES " TestHygro_Runner[.]test_Hygro_crc8 ")
     message(FATAL_ERROR "${name}: reached-by.txt:\n${reached_by}")
   endif()
   file(READ ${out}/summary.txt summary)
