@@ -93,6 +93,7 @@ set(CpuFaults
   FaultAfterRun        Nothing                   FaultAtExit               Nothing            -           expected/cpu/FaultAfterRun.txt         131
   FaultThenKilled      Nothing                   FaultReadUnmapped         KillProcess        -           expected/cpu/FaultThenKilled.txt       137
   ExitInTest           Nothing                   ExitZero                  Nothing            -           expected/ExitInTest.txt                1
+  ExitAfterFailure     Nothing                   FailCheck                 ExitZero           -           expected/ExitAfterFailure.txt          1
 )
 # ARMv6-M (Cortex-M0): every fault is a HardFault at its pc; no divide
 # instruction, so no divide-by-zero row; QEMU runs code in the system
@@ -110,6 +111,7 @@ set(CpuFaultsArmv6m
   FaultAfterRun        Nothing                   FaultAtExit               Nothing            -           expected/cpu-v6m/FaultAfterRun.txt        131
   FaultThenKilled      Nothing                   FaultReadUnmapped         KillProcess        -           expected/cpu-v6m/FaultThenKilled.txt      137
   ExitInTest           Nothing                   ExitZero                  Nothing            -           expected/ExitInTest.txt                   1
+  ExitAfterFailure     Nothing                   FailCheck                 ExitZero           -           expected/ExitAfterFailure.txt             1
 )
 
 # RISC-V (RV32, machine mode): every exception with its cause, and the
@@ -128,17 +130,21 @@ set(CpuFaultsRiscv
   FaultAfterRun        Nothing                   FaultAtExit               Nothing            -           expected/riscv/FaultAfterRun.txt        130
   FaultThenKilled      Nothing                   FaultReadUnmapped         KillProcess        -           expected/riscv/FaultThenKilled.txt      137
   ExitInTest           Nothing                   ExitZero                  Nothing            -           expected/ExitInTest.txt                 1
+  ExitAfterFailure     Nothing                   FailCheck                 ExitZero           -           expected/ExitAfterFailure.txt           1
 )
 
 # What a test leaves behind, as SignalContainment: interrupt masks on a
-# Cortex-M (FAULTMASK on ARMv7-M only), the trap vector on RISC-V.
+# Cortex-M (FAULTMASK and BASEPRI on ARMv7-M only), the trap vector and
+# mstatus.MIE on RISC-V.
 set(CpuContainment
   MaskedInterrupts     DisableInterrupts         Hang                      --timeout=1 expected/NextTestTimesOut.txt  1
   MaskedFaults         DisableFaults             Hang                      --timeout=1 expected/NextTestTimesOut.txt  1
+  MaskedByPriority     MaskByPriority            Hang                      --timeout=1 expected/NextTestTimesOut.txt  1
 )
 set(CpuContainmentArmv6m
   MaskedInterrupts     DisableInterrupts         Hang                      --timeout=1 expected/NextTestTimesOut.txt  1
 )
 set(RiscvContainment
   MovedTrapVector      MoveTrapVector            FaultReadUnmapped         -           expected/riscv/MovedTrapVector.txt 1
+  MaskedInterrupts     DisableInterrupts         Hang                      --timeout=1 expected/NextTestTimesOut.txt  1
 )

@@ -86,4 +86,11 @@ void DisableInterrupts(void) { __asm__ __volatile__("cpsid i" ::: "memory"); }
 
 #if defined(__ARM_ARCH_7M__) || defined(__ARM_ARCH_7EM__)
 void DisableFaults(void) { __asm__ __volatile__("cpsid f" ::: "memory"); }
+
+void MaskByPriority(void) {
+  /* SysTick's priority is the top byte of SHPR3. */
+  volatile uint32_t* const shpr3 = (volatile uint32_t*)0xE000ED20u;
+  *shpr3 = (*shpr3 & 0x00FFFFFFu) | 0xE0000000u;
+  __asm__ __volatile__("msr basepri, %0\n isb" ::"r"(0x40u) : "memory");
+}
 #endif

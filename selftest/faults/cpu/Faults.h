@@ -52,6 +52,11 @@ void DisableInterrupts(void);
 /* Sets FAULTMASK (cpsid f), ARMv7-M only: also masks SysTick. */
 void DisableFaults(void);
 
+/* Gives SysTick a low priority (0xE0) and raises BASEPRI to 0x40 above it,
+   as a critical section by priority does, ARMv7-M only: SysTick stays
+   masked until BASEPRI drops. */
+void MaskByPriority(void);
+
 #ifdef __cplusplus
 }
 #endif

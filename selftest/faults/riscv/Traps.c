@@ -50,6 +50,7 @@ void Hang(void);
 void FaultAtExit(void);
 void KillProcess(void);
 void MoveTrapVector(void);
+void DisableInterrupts(void);
 
 /* A load access fault with the data address. */
 void FaultReadUnmapped(void) { Sink = FaultLoadAt(FaultUnmappedAddress); }
@@ -100,4 +101,11 @@ __attribute__((aligned(4))) static void TrapSpin(void) {
 void MoveTrapVector(void) {
   __asm__ __volatile__(".option push\n.option arch, +zicsr\ncsrw mtvec, %0\n.option pop"
                        ::"r"((uintptr_t)&TrapSpin) : "memory");
+}
+
+/* Clears mstatus.MIE, as a critical section does: the machine timer's
+   interrupt stays masked until someone sets it again. */
+void DisableInterrupts(void) {
+  __asm__ __volatile__(".option push\n.option arch, +zicsr\ncsrc mstatus, %0\n.option pop"
+                       ::"r"(1u << 3) : "memory");
 }
