@@ -30,8 +30,17 @@ const char* const UnityStrTo = " To ";
 const char* const UnityStrStopped =
     "Stopped: a check failed or ignored where no test is running.\n";
 
+/* The last character printed: a FAIL line's context follows a sentence
+   that already ends with a period without doubling it. */
+static char UnityLastChar;
+
 /* Every character of the framework leaves through the port's output. */
-static void UnityPutChar(char c) { UnityPortOutputChar(c); }
+static void UnityPutChar(char c) {
+  UnityLastChar = c;
+  UnityPortOutputChar(c);
+}
+
+void UnityPrintChar(char c) { UnityPutChar(c); }
 
 /* Prints a literal text that needs no escapes. */
 static void UnityPutText(const char* text) {
@@ -166,11 +175,55 @@ static int UnityAbortPointArmed(void) {
   return 0;
 }
 
+/* The running test's failure label and the note of the checks in
+   progress: file scope, read by every FAIL line, cleared when the test is
+   concluded. */
+static struct {
+  const char* Text; /* null: no label */
+  int32_t Number;
+  int HasNumber;
+  const char* Note; /* null: none */
+} UnityLabel;
+
+void UnitySetContext(const char* text) {
+  UnityLabel.Text = text;
+  UnityLabel.HasNumber = 0;
+}
+
+void UnitySetContextNumber(const char* text, int32_t number) {
+  UnityLabel.Text = text;
+  UnityLabel.Number = number;
+  UnityLabel.HasNumber = 1;
+}
+
+void UnitySetFailureNote(const char* note) { UnityLabel.Note = note; }
+
+/* ". " and text, or only the blank after a line that ends with a period. */
+static void UnityPrintSentence(const char* text) {
+  if (UnityLastChar != '.') UnityPutChar('.');
+  UnityPutChar(' ');
+  UnityPrint(text);
+}
+
+void UnityPrintContext(void) {
+  if (UnityLabel.Text == NULL) return;
+  UnityPrintSentence("Context: ");
+  UnityPrint(UnityLabel.Text);
+  if (UnityLabel.HasNumber) {
+    UnityPutChar(' ');
+    UnityPrintNumber(UnityLabel.Number);
+  }
+}
+
 /* Marks the test and leaves it: the flag, the newline, the jump. Without
    a running test there is nowhere to jump to: the program stops with a
    failing status instead. */
 [[noreturn]] static void UnityAbort(uint16_t* flag) {
   *flag = 1;
+  if (flag == &Unity.TestFailed) {
+    if (UnityLabel.Note != NULL) UnityPrintSentence(UnityLabel.Note);
+    UnityPrintContext();
+  }
   UnityEndLine();
   if (!UnityAbortPointArmed()) {
     UnityPutText(UnityStrStopped);
@@ -370,6 +423,8 @@ void UnityConcludeTest(void) {
   }
   Unity.TestFailed = 0;
   Unity.TestIgnored = 0;
+  UnityLabel.Text = NULL;
+  UnityLabel.Note = NULL;
 }
 
 /* Whether a test runs, for the exit handler; registered once. */
@@ -390,6 +445,7 @@ static void UnityOnExit(void) {
   if (Unity.TestFailed == 0) {
     UnityTestResultsFailBegin((UnityLine)Unity.TestLine);
     UnityPrint(UnityStrProgramEnded);
+    UnityPrintContext();
     UnityEndLine();
   }
   Unity.TestIgnored = 0;

@@ -87,6 +87,9 @@ extern const char* const UnityStrStopped;
    byte as a backslash and 0x with two hex digits. Null prints nothing. */
 void UnityPrint(const char* text);
 
+/* One character as it is, with no escape. */
+void UnityPrintChar(char c);
+
 /* Signed decimal, no padding; -2147483648 prints in full. */
 void UnityPrintNumber(int32_t value);
 
@@ -185,6 +188,32 @@ void UnityFail(const char* msg, UnityLine line);
 /* Prints "IGNORE", or "IGNORE: msg", marks the test ignored and jumps;
    guarded. */
 void UnityIgnore(const char* msg, UnityLine line);
+
+/* ---- Context of failures. ---- */
+
+/* Labels the running test's failures: from now until the label changes, is
+   cleared (text null) or the test is concluded, every FAIL line ends with
+   ". Context: " and text, printed as UnityPrint prints (" Context: " after
+   a line that ends with a period already). The text is kept
+   as a pointer, so it must stay valid until the test ends (a literal or
+   static storage). */
+void UnitySetContext(const char* text);
+
+/* The same with a number after the text: ". Context: <text> <number>",
+   the number in signed decimal. */
+void UnitySetContextNumber(const char* text, int32_t number);
+
+/* Prints the label's ". Context: ..." when one is set, else nothing; the
+   last piece of every FAIL line, printed by the checks, UnityFail and
+   UnityFailRunningTest themselves. */
+void UnityPrintContext(void);
+
+/* A note for the failure of the checks that follow: a failing check or
+   UnityFail prints ". " and note after its own message and before the
+   context, until the note is set to null or the test is concluded. A mock
+   sets the message of the expectation it checks around those checks and
+   clears it after them. After a period only the blank is added. Kept as a pointer, like the context's text. */
+void UnitySetFailureNote(const char* note);
 
 /* Counts an ignored or failed test (the failure count stops at 65535),
    or prints the PASS line; then clears both flags. */

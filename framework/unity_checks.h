@@ -669,6 +669,16 @@ extern "C" {
 #define BT_IGNORE_MSG(msg) BT_IGNORE_MSG_AT(BT_LINE, msg)
 #define BT_IGNORE() BT_IGNORE_MSG_AT(BT_LINE, NULL)
 
+/* ---- Context: a label that every later FAIL line of the test ends with,
+   ". Context: <text>" or ". Context: <text> <n>", until it changes, is
+   cleared or the test ends. The text must outlive the test.
+
+     BT_CONTEXT_N("channel", 3);    a failure's line then ends ". Context: channel 3" ---- */
+
+#define BT_CONTEXT(text) UnitySetContext(text)
+#define BT_CONTEXT_N(text, n) UnitySetContextNumber((text), (int32_t)BT_INTEGER_(n))
+#define BT_CONTEXT_CLEAR() UnitySetContext(NULL)
+
 /* ---- Expectations: a call of a mocked function, recorded at this line
    by <function>_CMockExpect or <function>_CMockExpectAndReturn, for a
    hand-written or a generated mock alike.

@@ -11,6 +11,7 @@ void UnityFailRunningTest(const char* detail) {
   if (Unity.TestFailed == 0 && Unity.TestIgnored == 0) {
     UnityTestResultsFailBegin(static_cast<UnityLine>(Unity.TestLine));
     UnityPrint(detail);
+    UnityPrintContext();
     Unity.TestFailed = 1;
     /* Handed on at once, as every result line is: a run killed later (a
        hang in tearDown, say) keeps it. */

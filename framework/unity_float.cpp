@@ -6,7 +6,6 @@
 #include <stdint.h>
 #include <string.h>
 
-#include "port/unity_port.h"
 #include "unity.h"
 
 namespace {
@@ -102,7 +101,7 @@ int UnityBigCompareSum(const UnityBig* a, const UnityBig* b, const UnityBig* c) 
 }
 
 void UnityPutDigits(const char* text) {
-  while (*text != '\0') UnityPortOutputChar(*text++);
+  while (*text != '\0') UnityPrintChar(*text++);
 }
 
 /* floor(n * log10(2)) for |n| below 1600, in integers. */
@@ -124,9 +123,9 @@ void UnityLayoutBegin(UnityDigitLayout* layout, int exponent) {
   layout->scientific = exponent < -5 || exponent > 9;
   layout->count = 0;
   if (!layout->scientific && exponent < 0) {
-    UnityPortOutputChar('0');
-    UnityPortOutputChar('.');
-    for (int i = -1; i > exponent; --i) UnityPortOutputChar('0');
+    UnityPrintChar('0');
+    UnityPrintChar('.');
+    for (int i = -1; i > exponent; --i) UnityPrintChar('0');
   }
 }
 
@@ -134,21 +133,21 @@ void UnityLayoutDigit(UnityDigitLayout* layout, unsigned digit) {
   /* The point goes before the digit that follows the units digit. */
   const unsigned units = layout->scientific || layout->exponent < 0 ? 0u : (unsigned)layout->exponent;
   if (layout->count == units + 1 && (layout->scientific || layout->exponent >= 0)) {
-    UnityPortOutputChar('.');
+    UnityPrintChar('.');
   }
-  UnityPortOutputChar((char)('0' + digit));
+  UnityPrintChar((char)('0' + digit));
   ++layout->count;
 }
 
 void UnityLayoutEnd(const UnityDigitLayout* layout) {
   if (layout->scientific) {
-    UnityPortOutputChar('e');
-    UnityPortOutputChar(layout->exponent < 0 ? '-' : '+');
+    UnityPrintChar('e');
+    UnityPrintChar(layout->exponent < 0 ? '-' : '+');
     UnityPrintNumber(layout->exponent < 0 ? -layout->exponent : layout->exponent);
     return;
   }
   /* Zeros up to the units digit: 1e9 is 1000000000. */
-  for (int i = (int)layout->count; i <= layout->exponent; ++i) UnityPortOutputChar('0');
+  for (int i = (int)layout->count; i <= layout->exponent; ++i) UnityPrintChar('0');
 }
 
 /* Prints f * 2^e, f > 0, of a format with bits of precision whose smallest
@@ -243,11 +242,11 @@ void UnityPrintReal(int negative, int infinite, int notANumber, uint64_t f, int 
     UnityPutDigits("nan");
     return;
   }
-  if (negative) UnityPortOutputChar('-');
+  if (negative) UnityPrintChar('-');
   if (infinite) {
     UnityPutDigits("inf");
   } else if (f == 0) {
-    UnityPortOutputChar('0');
+    UnityPrintChar('0');
   } else {
     UnityPrintBinary(f, e, bits, minExponent);
   }

@@ -100,6 +100,11 @@ static void test_C_macros(void) {
   BT_LT(1, 0);
   BT_IN_RANGE_U8(1, 3, 0x102);
   BT_IN_RANGE_MSG(-1, 1, 0, "m");
+  BT_CONTEXT_N("row", 3);
+  UnitySetFailureNote("n");
+  UnitySetFailureNote(NULL);
+  BT_CONTEXT("label");
+  BT_CONTEXT_CLEAR();
   BT_EQ_U8_AT(BT_LINE, 1, 0x101);
   BT_GE_MSG_AT(7, 0, 1, "m");
   BT_EQ_STR_AT(7, "c", "c");
