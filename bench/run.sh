@@ -111,6 +111,19 @@ cat "$tmp/ours.csv" "$tmp/gmock.csv" | awk -F, '$1 ~ /^"/ {
     f = $5 == "ns" ? 1 : $5 == "us" ? 1e3 : $5 == "ms" ? 1e6 : 1e9
     print "wall/" name, $3 * f }' >>"$results"
 
+# A whole mutation run of the sensor's module on 2 jobs, as on a 2-core
+# machine: the best of three, in seconds, and the number of mutants.
+table_file=$b/bench_hygro_runner_mutants/mutants.tsv
+best=""
+for try in 1 2 3; do
+  start=$(date +%s.%N)
+  "$b/repo/tools/bin/mutants" --table "$table_file" --jobs 2 -- "$b/bench_hygro_runner_Mutation" >/dev/null
+  end=$(date +%s.%N)
+  best=$(awk -v a="$start" -v z="$end" -v best="$best" \
+    'BEGIN { t = z - a; print (best == "" || t < best) ? t : best }')
+done
+echo "mutation/sensor $best $(grep -c '^mutant' "$table_file")" >>"$results"
+
 # Every measurement must have given its figures.
 if awk 'NF < 2 || $2 == "" { bad = 1; print "no figure for " $1 > "/dev/stderr" }
         END { exit bad }' "$results"; then :; else exit 1; fi
@@ -124,13 +137,15 @@ table() { awk -f bench/format.awk "$@" "$results"; }
 table -v sizes="$sizes" -f bench/table.awk >"$tables/main"
 table -v sizes="$sizes" -v goal=$queue_goal -f bench/queue.awk >"$tables/queue"
 table -v sizes="1 10 100" -f bench/options.awk >"$tables/options"
-cat "$tables/main"; echo; cat "$tables/queue"; echo; cat "$tables/options"
+table -v goal=10 -f bench/mutation.awk >"$tables/mutation"
+cat "$tables/main"; echo; cat "$tables/queue"; echo; cat "$tables/options"; echo
+cat "$tables/mutation"
 
 # The goals, against what the README claims; a quick run also holds the
 # README to the rows the run makes.
 status=0
 awk -v rows="$([ -n "$quick" ] && echo 1)" -f bench/goals.awk bench/README.md \
-  "$tables/main" "$tables/queue" "$tables/options" || status=1
+  "$tables/main" "$tables/queue" "$tables/options" "$tables/mutation" || status=1
 
 plot=bench/one-queue.svg
 [ -n "$quick" ] && plot=$build/one-queue.svg
