@@ -68,7 +68,7 @@ if(BLINKYTEST_INSTALL)
           PATTERN boards/CMakeLists.txt EXCLUDE
           PATTERN *Probe.c EXCLUDE
           PATTERN Check*.cmake EXCLUDE
-          PATTERN Footprint.cmake EXCLUDE
+          PATTERN Footprint*.cmake EXCLUDE
           PATTERN RunTargetTests.cmake EXCLUDE
           PATTERN TargetTools.cmake EXCLUDE)
   # The sources of the framework and the arena, with their own lists, for
