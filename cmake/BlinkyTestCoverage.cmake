@@ -13,11 +13,14 @@
 #     Runs every CTest test but those labelled mutation, one at a time, and
 #     writes under <build>/coverage/: index.html (gcovr's detailed HTML),
 #     cobertura.xml, coverage.lcov, summary.txt (the one line it prints),
-#     lcov/index.html (lcov's view, with the tests that reach each line)
+#     lcov/index.html (lcov's view: each test's share of each file),
+#     reached-by.txt (each line a test reaches, with those tests)
 #     and tests/<test>/ for each test (see BlinkyTestCoverageRun.cmake).
 #
 #   BLINKYTEST_GCOV: the gcov of the compiler, found beside it by default;
 #     one that does not match the compiler's version stops the configure.
+#   BLINKYTEST_COVERAGE_TESTS: a regular expression; blinkytest_coverage
+#     runs only the CTest tests whose names match it (all by default).
 include_guard(GLOBAL)
 
 option(BLINKYTEST_COVERAGE "Instrument the code under test and add the target blinkytest_coverage" OFF)
@@ -63,6 +66,7 @@ else()
 endif()
 _blinkytest_gcov_beside(${_blinkytest_compiler} _blinkytest_default_gcov)
 set(BLINKYTEST_GCOV "${_blinkytest_default_gcov}" CACHE FILEPATH "gcov of the compiler, for the coverage report")
+set(BLINKYTEST_COVERAGE_TESTS "" CACHE STRING "Regular expression of the CTest tests that blinkytest_coverage runs (empty: all)")
 _blinkytest_gcov_version("${BLINKYTEST_GCOV}" _blinkytest_gcov_version)
 string(REGEX MATCH "^[0-9]+\\.[0-9]+" _blinkytest_compiler_version "${_blinkytest_compiler_version}")
 if(NOT _blinkytest_gcov_version STREQUAL _blinkytest_compiler_version)
@@ -87,6 +91,7 @@ endif()
 set_property(GLOBAL PROPERTY BLINKYTEST_COVERAGE_FLAGS ${flags})
 set_property(GLOBAL PROPERTY BLINKYTEST_COVERAGE_STREAM ${BLINKYTEST_COVERAGE_STREAM})
 set_property(GLOBAL PROPERTY BLINKYTEST_COVERAGE_GCOV ${BLINKYTEST_GCOV})
+set_property(GLOBAL PROPERTY BLINKYTEST_COVERAGE_TESTS "${BLINKYTEST_COVERAGE_TESTS}")
 set_property(GLOBAL PROPERTY BLINKYTEST_COVERAGE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/BlinkyTestCoverageRun.cmake)
 
 # Every runner of add_test_runner is instrumented once all targets exist.
@@ -148,6 +153,10 @@ function(_blinkytest_coverage_finalize)
   get_property(stream GLOBAL PROPERTY BLINKYTEST_COVERAGE_STREAM)
   get_property(gcov GLOBAL PROPERTY BLINKYTEST_COVERAGE_GCOV)
   get_property(script GLOBAL PROPERTY BLINKYTEST_COVERAGE_SCRIPT)
+  get_property(tests GLOBAL PROPERTY BLINKYTEST_COVERAGE_TESTS)
+  if(tests)
+    set(tests "-DTESTS=${tests}")
+  endif()
   set(instrumented "")
   foreach(runner IN LISTS runners)
     # The runner's own sources, but the test file and the runner.
@@ -187,7 +196,7 @@ function(_blinkytest_coverage_finalize)
             -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
             -DGCOV=${gcov}
             -DCTEST=${CMAKE_CTEST_COMMAND}
-            ${covlog}
+            ${covlog} ${tests}
             -P ${script}
     COMMENT "Coverage of every CTest test"
     USES_TERMINAL

@@ -16,7 +16,8 @@
 #                   sorted
 # GCOV is the compiler's gcov. With COVLOG the programs keep their data in
 # memory and print it (a bare-metal target): covlog rebuilds the .gcda files
-# from each test's output. CTEST is the ctest to run.
+# from each test's output. CTEST is the ctest to run. With TESTS, a regular
+# expression, only the tests whose names match it run.
 cmake_minimum_required(VERSION 3.25)
 
 foreach(var BUILD_DIR SOURCE_DIR GCOV CTEST)
@@ -49,6 +50,16 @@ function(run)
   set(run_output "${text}" PARENT_SCOPE)
 endfunction()
 
+# Runs the two commands (lists named by first and second) at once: both
+# only read the .gcda files.
+function(run_both first second)
+  execute_process(COMMAND ${${first}} COMMAND ${${second}}
+                  RESULTS_VARIABLE statuses OUTPUT_VARIABLE text ERROR_VARIABLE text)
+  if(NOT statuses STREQUAL "0;0")
+    message(FATAL_ERROR "blinkytest_coverage: failed (${statuses}): ${${first}} and ${${second}}\n${text}")
+  endif()
+endfunction()
+
 function(remove_data)
   file(GLOB_RECURSE data ${BUILD_DIR}/*.gcda)
   if(data)
@@ -62,9 +73,10 @@ set(lcov_common --gcov-tool ${GCOV} --rc lcov_branch_coverage=1 --quiet)
 # What no test reaches still counts: the baseline holds every instrumented
 # line with a count of 0.
 remove_data()
-run(${gcovr_common} --json ${out}/baseline.json ${BUILD_DIR})
-run(${GENINFO} ${BUILD_DIR} --initial ${lcov_common} --include "${SOURCE_DIR}/*"
+set(gcovr_json ${gcovr_common} --json ${out}/baseline.json ${BUILD_DIR})
+set(geninfo ${GENINFO} ${BUILD_DIR} --initial ${lcov_common} --include "${SOURCE_DIR}/*"
     --output-filename ${out}/baseline.info)
+run_both(gcovr_json geninfo)
 set(tracefiles -a ${out}/baseline.json)
 set(infos -a ${out}/baseline.info)
 
@@ -95,7 +107,7 @@ if(count GREATER 0)
         endif()
       endforeach()
     endif()
-    if("mutation" IN_LIST labels)
+    if("mutation" IN_LIST labels OR (DEFINED TESTS AND NOT name MATCHES "${TESTS}"))
       continue()
     endif()
 
@@ -121,11 +133,12 @@ if(count GREATER 0)
       file(WRITE ${dir}/lines.txt "")
       continue()
     endif()
-    run(${gcovr_common} --json ${dir}/coverage.json ${BUILD_DIR})
+    set(gcovr_json ${gcovr_common} --json ${dir}/coverage.json ${BUILD_DIR})
     # lcov's test names are letters, digits and underscores.
     string(MAKE_C_IDENTIFIER "${name}" test_name)
-    run(${GENINFO} ${BUILD_DIR} ${lcov_common} --include "${SOURCE_DIR}/*"
+    set(geninfo ${GENINFO} ${BUILD_DIR} ${lcov_common} --include "${SOURCE_DIR}/*"
         --test-name ${test_name} --output-filename ${dir}/coverage.info)
+    run_both(gcovr_json geninfo)
     list(APPEND tracefiles -a ${dir}/coverage.json)
     list(APPEND infos -a ${dir}/coverage.info)
 

@@ -1,7 +1,8 @@
 # The coverage of the sensor example (CONSUMER_DIR), built as a user's
 # project against this build (BUILD_DIR) installed into a prefix inside it,
 # with -DBLINKYTEST_COVERAGE=ON: on the host, and with PRESET's board BOARD
-# under its emulator where its tools are installed. Each run of the target
+# under its emulator where its tools are installed, then the whole runner
+# on each board of OTHER_BOARDS. Each run of the target
 # blinkytest_coverage must print its summary line and write every report,
 # cover the module alone, and keep what each CTest test reaches; the
 # target's report must name the same covered lines as the host's, test by
@@ -50,8 +51,8 @@ function(coverage name)
   set(build ${work}/${name})
   run(${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${build} -G ${GENERATOR}
       -DCMAKE_PREFIX_PATH=${prefix} -DBLINKYTEST_COVERAGE=ON ${ARGN})
-  run(${CMAKE_COMMAND} --build ${build} --parallel ${jobs})
-  run(${CMAKE_COMMAND} --build ${build} --target blinkytest_coverage)
+  # The coverage target builds the runners it runs.
+  run(${CMAKE_COMMAND} --build ${build} --parallel ${jobs} --target blinkytest_coverage)
   set(out ${build}/coverage)
   if(NOT run_output MATCHES "coverage: lines [0-9.]+% \\([0-9]+ of [0-9]+\\), branches [0-9.]+% \\([0-9]+ of [0-9]+\\); [0-9]+ tests; ${out}/index.html\n")
     message(FATAL_ERROR "${name}: no summary line in\n${run_output}")
@@ -169,4 +170,33 @@ string(REGEX REPLACE ",.*" "" target_rates "${target_summary}")
 if(NOT host_rates STREQUAL target_rates)
   message(FATAL_ERROR "the summaries differ:\n${host_summary}${target_summary}")
 endif()
-message(STATUS "coverage on the host and on ${BOARD} names the same lines: ${host_rates}")
+
+# Every other board (OTHER_BOARDS: preset:board|...) runs the sensor's
+# whole runner alone, which must reach the host's lines.
+file(READ ${work}/host/coverage/tests/TestHygro/lines.txt host_lines)
+set(boards ${BOARD})
+string(REPLACE "|" ";" other_boards "${OTHER_BOARDS}")
+foreach(entry IN LISTS other_boards)
+  string(REPLACE ":" ";" parts ${entry})
+  list(GET parts 0 preset)
+  list(GET parts 1 board)
+  board_missing_tools(missing ${preset})
+  if(missing)
+    message(STATUS "target tests skipped on ${preset}: ${missing}")
+    continue()
+  endif()
+  set(build ${work}/${board})
+  run(${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${build} -G ${GENERATOR}
+      -DCMAKE_PREFIX_PATH=${prefix} -DBLINKYTEST_COVERAGE=ON "-DBLINKYTEST_COVERAGE_TESTS=^TestHygro$"
+      -DCMAKE_TOOLCHAIN_FILE=${prefix}/share/BlinkyTest/${board}/toolchain.cmake
+      -DCMAKE_BUILD_TYPE=MinSizeRel "-DCMAKE_COMPILE_WARNING_AS_ERROR=${WARNING_AS_ERROR}")
+  run(${CMAKE_COMMAND} --build ${build} --parallel ${jobs} --target blinkytest_coverage)
+  file(GLOB tests RELATIVE ${build}/coverage/tests ${build}/coverage/tests/*)
+  file(READ ${build}/coverage/tests/TestHygro/lines.txt board_lines)
+  if(NOT tests STREQUAL "TestHygro" OR NOT board_lines STREQUAL host_lines)
+    message(FATAL_ERROR "${board}: ${tests} reach other lines than on the host:\n--- host\n${host_lines}--- ${board}\n${board_lines}")
+  endif()
+  list(APPEND boards ${board})
+endforeach()
+list(JOIN boards ", " boards)
+message(STATUS "coverage on the host and on ${boards} names the same lines: ${host_rates}")

@@ -9,7 +9,9 @@
 # (port/output-stdio.c), arena (mocks/cmock*), mocks (the other mocks/
 # files) and program (the linked program), runner_<port> for each table
 # runner and port_<port> for the object file of each of their ports, and
-# footprint_ports, which FootprintTable.cmake reads.
+# footprint_ports, which FootprintTable.cmake reads. With COVERAGE_RUNNER,
+# the table runner with port none and the coverage stream, also coverage:
+# what it takes over the table runner with port none.
 foreach(var SIZE BINARY_DIR PROGRAM REPORT SUMMARY TOOLCHAIN LIBRARY RAM_BYTES)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "Footprint: ${var} is not set")
@@ -49,7 +51,7 @@ foreach(entry IN LISTS runners)
   list(APPEND port_objects ${object})
 endforeach()
 
-execute_process(COMMAND ${SIZE} -B ${objects} ${PROGRAM} ${runner_files} ${port_objects}
+execute_process(COMMAND ${SIZE} -B ${objects} ${PROGRAM} ${runner_files} ${port_objects} ${COVERAGE_RUNNER}
                 OUTPUT_VARIABLE sizes
                 RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
@@ -79,6 +81,12 @@ foreach(line IN LISTS lines)
     set(program_row "| linked program (with ${LIBRARY} and start-up code) | ${text} | ${data} | ${bss} |\n")
     set(footprint_program_text ${text})
     set(footprint_program_ram ${ram})
+    continue()
+  endif()
+  if(COVERAGE_RUNNER AND file STREQUAL COVERAGE_RUNNER)
+    string(APPEND runner_rows "| linked table runner, port none, with the coverage stream | ${text} | ${data} | ${bss} |\n")
+    set(coverage_runner_text ${text})
+    set(coverage_runner_ram ${ram})
     continue()
   endif()
   set(matched)
@@ -133,6 +141,11 @@ file(WRITE ${REPORT} "Footprint in bytes, ${TOOLCHAIN}, ${FLAGS}\n\n${table}\n"
 
 set(summary "set(footprint_flags \"${FLAGS}\")\nset(footprint_ports ${footprint_ports})\n")
 set(parts framework port output arena mocks program)
+if(DEFINED coverage_runner_text)
+  math(EXPR footprint_coverage_text "${coverage_runner_text} - ${footprint_runner_none_text}")
+  math(EXPR footprint_coverage_ram "${coverage_runner_ram} - ${footprint_runner_none_ram}")
+  list(APPEND parts coverage)
+endif()
 foreach(port IN LISTS footprint_ports)
   list(APPEND parts runner_${port} port_${port})
 endforeach()
