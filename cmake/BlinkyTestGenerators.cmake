@@ -1,7 +1,7 @@
 # Build-time generation of mock modules and runners.
 #
 #   add_mock(<Name> HEADER <driver header> [ONLY <glob>...] [LANGUAGE C]
-#            [OPTIONS])
+#            [OPTIONS [<glob>...]])
 #     Library target Mock<Name> built from Mock<Name>.h/.cpp, which mockgen
 #     writes from the header (its file name must be <Name>.h) whenever the
 #     header or any header it includes changes. ONLY mocks just the
@@ -10,7 +10,11 @@
 #     that only C reads. The target links the framework and the arena; its
 #     users see the generated header and the driver header. Link more to it
 #     when the driver header includes headers of other targets. OPTIONS
-#     adds the flexible expectations (mockgen --options).
+#     adds the flexible expectations (mockgen --options) to every function,
+#     or with globs only to the functions whose names match one
+#     (mockgen --options=GLOB); the others cost no more than in a plain
+#     mock, and using an option of one stops the build at a name that says
+#     OPTIONS.
 #
 #   add_test_runner(<target> TEST_FILE <test file> [SOURCE_PATH <text>]
 #                   [MOCKS <Name>...] [FALLBACK_RUNNER <file>] [ADD_TESTS]
@@ -72,15 +76,20 @@ function(_blinkytest_need_tool tool)
 endfunction()
 
 function(add_mock name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "OPTIONS" "HEADER;LANGUAGE" "ONLY")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "HEADER;LANGUAGE" "ONLY;OPTIONS")
   if(NOT arg_HEADER OR arg_UNPARSED_ARGUMENTS OR (arg_LANGUAGE AND NOT arg_LANGUAGE STREQUAL "C"))
     message(FATAL_ERROR
-            "add_mock(<Name> HEADER <driver header> [ONLY <glob>...] [LANGUAGE C] [OPTIONS])")
+            "add_mock(<Name> HEADER <driver header> [ONLY <glob>...] [LANGUAGE C] "
+            "[OPTIONS [<glob>...]])")
   endif()
+  # A bare OPTIONS gives every function its options.
   set(options_flag "")
-  if(arg_OPTIONS)
+  if("OPTIONS" IN_LIST arg_KEYWORDS_MISSING_VALUES)
     set(options_flag --options)
   endif()
+  foreach(glob IN LISTS arg_OPTIONS)
+    list(APPEND options_flag --options=${glob})
+  endforeach()
   _blinkytest_need_tool(mockgen)
   get_filename_component(header ${arg_HEADER} ABSOLUTE)
   get_filename_component(stem ${header} NAME_WE)

@@ -8,18 +8,82 @@
 static const char* const CMock_OutOfMemory =
     "CMock has run out of memory. Please allocate more.";
 
-static const void* CMock_ContentsData(const CMock_Contents* contents) {
-  return (const unsigned char*)contents + contents->Offset;
+/* The longest out-of-memory report: the text, two 10-digit numbers, the
+   words around them and the terminator. */
+static char CMock_OutOfMemoryReport[96];
+
+/* Appends value in decimal at out; returns the end. */
+static char* CMock_PutDecimal(char* out, uint32_t value) {
+  char digits[10];
+  int n = 0;
+  do {
+    digits[n++] = (char)('0' + value % 10u);
+    value /= 10u;
+  } while (value != 0u);
+  while (n > 0) *out++ = digits[--n];
+  return out;
 }
 
-void CMock_OptionsStart(CMock_ExpectOptions* options) {
+static char* CMock_PutText(char* out, const char* text) {
+  while (*text != '\0') *out++ = *text++;
+  return out;
+}
+
+void CMock_FailOutOfMemory(uint32_t size, UnityLine line) {
+  /* What CMock_Guts_MemNew measures: the payload and its link word,
+     rounded up to whole words, without wrapping. */
+  const uint64_t need = ((uint64_t)size + 4u + 3u) & ~(uint64_t)3u;
+  char* out = CMock_PutText(CMock_OutOfMemoryReport, CMock_OutOfMemory);
+  out = CMock_PutText(out, " Needed ");
+  out = CMock_PutDecimal(out, need > 0xFFFFFFFFu ? 0xFFFFFFFFu : (uint32_t)need);
+  out = CMock_PutText(out, " bytes, ");
+  out = CMock_PutDecimal(out, CMock_Guts_MemBytesFree());
+  out = CMock_PutText(out, " free.");
+  *out = '\0';
+  UnityFail(CMock_OutOfMemoryReport, line);
+}
+
+/* A fresh options block's: one call, every argument compared. */
+static void CMock_OptionsStart(CMock_ExpectOptions* options) {
   options->Calls = 1u;
   options->Used = 0u;
   options->Unchecked = 0u;
 }
 
+void* CMock_OptionsAt(const void* record, uint16_t at) {
+  return at == 0u ? NULL : (unsigned char*)record + 4u * (uint32_t)at;
+}
+
+void* CMock_OptionsMake(void* record, uint16_t* at, uint32_t size,
+                        UnityLine line) {
+  unsigned char* block = (unsigned char*)CMock_Guts_MemNew(size);
+  if (block == NULL) {
+    CMock_FailOutOfMemory(size, line);
+    return NULL;
+  }
+  /* Both lie on 4-byte boundaries, the block after the record. */
+  const uintptr_t words = (uintptr_t)(block - (unsigned char*)record) / 4u;
+  if (words > 0xFFFFu) {
+    UnityFail("CMock cannot name the options of this expectation: "
+              "set them before more than 256 KiB of later expectations.", line);
+    return NULL;
+  }
+  memset(block, 0, size);
+  CMock_OptionsStart((CMock_ExpectOptions*)block);
+  *at = (uint16_t)words;
+  return block;
+}
+
+static const void* CMock_ContentsData(const CMock_Contents* contents) {
+  return (const unsigned char*)contents + contents->Offset;
+}
+
 int32_t CMock_OptionsTakeCall(CMock_ExpectOptions* options, int32_t orderNumber,
                               int* usedUp) {
+  if (options == NULL) {
+    *usedUp = 1;
+    return orderNumber;
+  }
   const uint32_t before = options->Used++;
   *usedUp = options->Used >= options->Calls;
   return (int32_t)((uint32_t)orderNumber + before);
@@ -42,7 +106,7 @@ void CMock_OptionsRepeat(CMock_ExpectOptions* options, int32_t orderNumber,
 
 void CMock_OptionsVerifyRepeat(const CMock_ExpectOptions* options,
                                const char* message, UnityLine line) {
-  if (options->Calls > 1u) {
+  if (options != NULL && options->Calls > 1u) {
     UnityAssertEqualNumber((int32_t)options->Calls, (int32_t)options->Used,
                            message, line, UnityStyleUnsigned32);
   }
@@ -61,7 +125,7 @@ void CMock_ContentsStore(CMock_Contents* contents, const void* source,
                    ? CMock_Guts_MemNew((uint32_t)bytes)
                    : NULL;
   if (copy == NULL) {
-    UnityFail(CMock_OutOfMemory, line);
+    CMock_FailOutOfMemory(bytes > 0xFFFFFFFFu ? 0xFFFFFFFFu : (uint32_t)bytes, line);
     return;
   }
   memcpy(copy, source, (size_t)bytes);

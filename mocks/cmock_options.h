@@ -1,12 +1,14 @@
-/* What a mock module needs beyond its records and compares for the
-   flexible expectations: a repeat count and unchecked arguments in every
-   record, the contents behind a pointer argument copied into the arena
-   (compared with the call's, or written through the call's pointer), and
-   the per-function modes that answer a call no expectation is waiting
-   for (any number of calls, a callback). Everything lives in the arena or
-   in the mock module's own record; nothing is kept on the heap, and no
-   pointer that a test gives is followed after the call that records it:
-   contents and outputs are copies, an expected address is only compared. */
+/* What generated mock modules share beyond the arena: the out-of-memory
+   report with the bytes asked for, and for the flexible expectations a
+   repeat count and unchecked arguments, the contents behind a pointer
+   argument copied into the arena (compared with the call's, or written
+   through the call's pointer), and the per-function modes that answer a
+   call no expectation is waiting for (any number of calls, a callback).
+   An expectation's options live in an arena block of their own, made when
+   the first is set, so a record without options holds only the 2 bytes
+   that would name them. Nothing is kept on the heap, and no pointer that a
+   test gives is followed after the call that records it: contents and
+   outputs are copies, an expected address is only compared. */
 #ifndef CMOCK_OPTIONS_H
 #define CMOCK_OPTIONS_H
 
@@ -18,9 +20,14 @@
 extern "C" {
 #endif
 
-/* The options of one expectation record. A record serves Calls calls in
-   turn (1 unless repeated) and has served Used of them; bit i of
-   Unchecked set leaves argument i (from 0) uncompared. */
+/* Fails the test at line with "CMock has run out of memory. Please
+   allocate more. Needed <n> bytes, <m> free.": n is what a request of size
+   payload bytes takes of the arena with its link word, m what is free. */
+void CMock_FailOutOfMemory(uint32_t size, UnityLine line);
+
+/* The options of one expectation, at the start of its options block. It
+   serves Calls calls in turn (1 unless repeated) and has served Used of
+   them; bit i of Unchecked set leaves argument i (from 0) uncompared. */
 typedef struct {
   uint32_t Calls;
   uint32_t Used;
@@ -36,12 +43,23 @@ typedef struct {
   uint32_t Count;
 } CMock_Contents;
 
-/* A fresh record's options: one call, every argument compared. */
-void CMock_OptionsStart(CMock_ExpectOptions* options);
+/* The options block that a record's OptionsAt field names (the block's
+   distance after the record in 4-byte words), or null for 0: no option
+   is set. */
+void* CMock_OptionsAt(const void* record, uint16_t at);
 
-/* Takes one call from the record: returns the order number that this call
-   must have (the record's number plus the calls it served before) and
-   whether the record is used up, so that the caller moves its queue on. */
+/* The options block of record, made on first use: size bytes of the arena,
+   zero but for the CMock_ExpectOptions it starts with (one call, every
+   argument compared), named in *at. Fails at line and returns null when
+   the arena is full, or when the block lies more than 65535 words after
+   the record (only in an arena above 256 KiB). */
+void* CMock_OptionsMake(void* record, uint16_t* at, uint32_t size,
+                        UnityLine line);
+
+/* Takes one call from the record, whose options may be null (none set):
+   returns the order number that this call must have (the record's number
+   plus the calls it served before) and whether the record is used up, so
+   that the caller moves its queue on. */
 int32_t CMock_OptionsTakeCall(CMock_ExpectOptions* options, int32_t orderNumber,
                               int* usedUp);
 
@@ -54,13 +72,14 @@ void CMock_OptionsRepeat(CMock_ExpectOptions* options, int32_t orderNumber,
                          uint32_t n, const char* message, UnityLine line);
 
 /* For a record left at verify that serves more than one call, fails at
-   line with " Expected <calls> Was <used>" and message. */
+   line with " Expected <calls> Was <used>" and message; nothing for null
+   options. */
 void CMock_OptionsVerifyRepeat(const CMock_ExpectOptions* options,
                                const char* message, UnityLine line);
 
 /* Copies count elements of size bytes from source into the arena. A full
-   arena fails the test at line with the exhaustion message; count 0 or a
-   null source fails at line with message. Either leaves contents as it
+   arena fails the test at line as CMock_FailOutOfMemory does; count 0 or
+   a null source fails at line with message. Either leaves contents as it
    was. */
 void CMock_ContentsStore(CMock_Contents* contents, const void* source,
                          uint32_t size, uint32_t count, const char* message,

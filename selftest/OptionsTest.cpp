@@ -108,10 +108,26 @@ void AddressDiffers(void) {
 }
 
 // A fill of the arena that leaves room for the record and not its copy.
+// The options block, made by the first option, does not fit.
 void ContentsDoNotFit(void) {
   I2c_write_CMockExpectAndReturn(30, 0x44, NULL, 6, I2C_OK);
   CMock_Guts_MemNew(CMock_Guts_MemBytesFree() - 8);
   I2c_write_CMockContents_data(31, kCommand, 6);
+  g_ranOn = 1;
+}
+
+// The options block is there; the copy of 6 bytes (a block of 12) is not.
+void ContentsDoNotFitAfterTheirOptions(void) {
+  I2c_write_CMockExpectAndReturn(30, 0x44, NULL, 6, I2C_OK);
+  I2c_write_CMockUnchecked_address(31);
+  CMock_Guts_MemNew(CMock_Guts_MemBytesFree() - 8);
+  I2c_write_CMockContents_data(32, kCommand, 6);
+  g_ranOn = 1;
+}
+
+void RecordDoesNotFit(void) {
+  CMock_Guts_MemNew(CMock_Guts_MemBytesFree() - 8);
+  I2c_delay_CMockExpect(30, 5);
   g_ranOn = 1;
 }
 
@@ -382,8 +398,15 @@ const Case kCases[] = {
     {"contents of count 0", ContentsCountZero,
      "f:31:t:FAIL: Function 'I2c_write' given no contents for argument "
      "'data'.\n"},
-    {"contents do not fit", ContentsDoNotFit,
-     "f:31:t:FAIL: CMock has run out of memory. Please allocate more.\n"},
+    {"options do not fit", ContentsDoNotFit,
+     "f:31:t:FAIL: CMock has run out of memory. Please allocate more. Needed 24 bytes, "
+     "4 free.\n"},
+    {"contents do not fit", ContentsDoNotFitAfterTheirOptions,
+     "f:32:t:FAIL: CMock has run out of memory. Please allocate more. Needed 12 bytes, "
+     "4 free.\n"},
+    {"a record does not fit", RecordDoesNotFit,
+     "f:30:t:FAIL: CMock has run out of memory. Please allocate more. Needed 16 bytes, "
+     "4 free.\n"},
     {"output into a buffer", OutputFillsTheCallersBuffer, kPass},
     {"output into a struct", OutputFillsAStruct, kPass},
     {"output into null", OutputIntoNull,
@@ -554,10 +577,25 @@ uint32_t BytesFor(void (*scenario)(void)) {
   return CMock_Guts_MemBytesUsed();
 }
 
-TEST_F(Options, ArenaHoldsOneBlockPerRepeatAndTheCopiedBytes) {
-  EXPECT_EQ(BytesFor(RecordOneDelay), BytesFor(RecordDelayRepeated));
-  // 6 bytes of contents take one block of 4 + 8 bytes.
-  EXPECT_EQ(BytesFor(RecordWrite) + 12u, BytesFor(RecordWriteWithContents));
+// The record of I2c_delay in a mock without options.
+struct PlainDelayRecord {
+  UnityLine SourceLine;
+  int32_t OrderNumber;
+  uint16_t ExpectedMs;
+};
+
+// A block's bytes for a payload of size, with the link word.
+uint32_t BlockFor(size_t size) { return (uint32_t)((size + 4 + 3) / 4 * 4); }
+
+TEST_F(Options, OptionsTakeArenaOnlyWhereTheyAreSet) {
+  // A plain expectation takes what a mock without options takes.
+  EXPECT_EQ(BlockFor(sizeof(PlainDelayRecord)), BytesFor(RecordOneDelay));
+  // The first option adds one block of the options (12 bytes of repeat
+  // and unchecked counts), whatever the repeat count.
+  EXPECT_EQ(BytesFor(RecordOneDelay) + BlockFor(12), BytesFor(RecordDelayRepeated));
+  // Contents add the options with one copy (8 bytes) and the 6 bytes copied.
+  EXPECT_EQ(BytesFor(RecordWrite) + BlockFor(12 + 8) + BlockFor(6),
+            BytesFor(RecordWriteWithContents));
   EXPECT_EQ(0u, BytesFor(AnyNumberNone));
 }
 

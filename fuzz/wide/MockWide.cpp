@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "cmock.h"
+#include "cmock_options.h"
 
 typedef struct {
   UnityLine SourceLine;
@@ -83,7 +84,7 @@ void Wide_put_CMockExpect(UnityLine line, uint64_t value, const char* name,
   void* block = CMock_Guts_MemNew(CMOCK_GUTS_RECORD_BYTES(Wide_put_Expectation));
   Wide_put_Expectation* record = CMOCK_GUTS_RECORD(Wide_put_Expectation, block);
   if (record == NULL) {
-    UnityFail("CMock has run out of memory. Please allocate more.", line);
+    CMock_FailOutOfMemory(CMOCK_GUTS_RECORD_BYTES(Wide_put_Expectation), line);
     return;
   }
   Mock.Wide_put_Queue = CMock_Guts_MemAppend(
@@ -139,7 +140,7 @@ void Wide_get_CMockExpectAndReturn(UnityLine line, const void* handle,
   void* block = CMock_Guts_MemNew(CMOCK_GUTS_RECORD_BYTES(Wide_get_Expectation));
   Wide_get_Expectation* record = CMOCK_GUTS_RECORD(Wide_get_Expectation, block);
   if (record == NULL) {
-    UnityFail("CMock has run out of memory. Please allocate more.", line);
+    CMock_FailOutOfMemory(CMOCK_GUTS_RECORD_BYTES(Wide_get_Expectation), line);
     return;
   }
   Mock.Wide_get_Queue = CMock_Guts_MemAppend(

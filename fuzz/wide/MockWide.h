@@ -47,6 +47,26 @@ void Wide_put_CMockExpect(UnityLine line, uint64_t value, const char* name,
 void Wide_get_CMockExpectAndReturn(UnityLine line, const void* handle,
                                    float gain, int64_t toReturn);
 
+/* Wide_put and Wide_get have no options: this mock was made without
+   OPTIONS for them (add_mock's OPTIONS, mockgen's --options). An option
+   used here stops the build at a name that says so. */
+#define Wide_put_CMockRepeat Wide_put_CMockRepeat_needs_a_mock_made_with_OPTIONS
+#define Wide_put_CMockUnchecked_value Wide_put_CMockUnchecked_value_needs_a_mock_made_with_OPTIONS
+#define Wide_put_CMockUnchecked_name Wide_put_CMockUnchecked_name_needs_a_mock_made_with_OPTIONS
+#define Wide_put_CMockUnchecked_pair Wide_put_CMockUnchecked_pair_needs_a_mock_made_with_OPTIONS
+#define Wide_put_CMockAnyNumber Wide_put_CMockAnyNumber_needs_a_mock_made_with_OPTIONS
+#define Wide_put_CMockCallback Wide_put_CMockCallback_needs_a_mock_made_with_OPTIONS
+#define Wide_put_CMockStrict Wide_put_CMockStrict_needs_a_mock_made_with_OPTIONS
+#define Wide_put_CMockCallbackFunc Wide_put_CMockCallbackFunc_needs_a_mock_made_with_OPTIONS
+#define Wide_get_CMockRepeat Wide_get_CMockRepeat_needs_a_mock_made_with_OPTIONS
+#define Wide_get_CMockUnchecked_handle Wide_get_CMockUnchecked_handle_needs_a_mock_made_with_OPTIONS
+#define Wide_get_CMockContents_handle Wide_get_CMockContents_handle_needs_a_mock_made_with_OPTIONS
+#define Wide_get_CMockUnchecked_gain Wide_get_CMockUnchecked_gain_needs_a_mock_made_with_OPTIONS
+#define Wide_get_CMockAnyNumber Wide_get_CMockAnyNumber_needs_a_mock_made_with_OPTIONS
+#define Wide_get_CMockCallback Wide_get_CMockCallback_needs_a_mock_made_with_OPTIONS
+#define Wide_get_CMockStrict Wide_get_CMockStrict_needs_a_mock_made_with_OPTIONS
+#define Wide_get_CMockCallbackFunc Wide_get_CMockCallbackFunc_needs_a_mock_made_with_OPTIONS
+
 #ifdef __cplusplus
 }
 #endif

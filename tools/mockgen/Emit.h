@@ -82,8 +82,22 @@ std::string OptionsSummary();
 // of the functions that have options.
 std::string OptionsHeader(const std::vector<Function>& functions);
 
-// Fields appended to f's expectation record.
+// The field of f's expectation record, after its line, that names the
+// record's options block.
 std::string OptionRecordFields(const Function& f);
+
+// The type of f's options block (what its options keep, made when the
+// first is set), and its definition.
+std::string OptionsType(const Function& f);
+std::string OptionsBlock(const Function& f);
+
+// Every name of an option or mode that f has with options.
+std::vector<std::string> OptionNames(const Function& f);
+
+// For the functions without options (but those in the shipped form and
+// those that do not return), each of their option names defined as a name
+// that says OPTIONS, so that using one fails the build with that word.
+std::string WithoutOptionsHeader(const std::vector<Function>& functions);
 
 // Fields appended to the module's record for f.
 std::string OptionMockFields(const Function& f);
@@ -97,7 +111,8 @@ std::string OptionNoRecord(const Function& f);
 
 // How f's mocked function consumes its record, once it is known to be
 // there, and the order number the call must have: plain functions consume
-// the record at once and compare record->OrderNumber.
+// the record at once and compare record->OrderNumber. With options it also
+// finds the record's options block (options, null while none is set).
 std::string OptionTakeCall(const Function& f);
 std::string OrderOf(const Function& f);
 

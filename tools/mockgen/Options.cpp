@@ -57,6 +57,48 @@ std::string OptionsSummary() {
          "(_CMockAnyNumber, _CMockCallback; _CMockStrict ends both).";
 }
 
+std::vector<std::string> OptionNames(const Function& f) {
+  std::vector<std::string> names = {f.name + "_CMockRepeat"};
+  for (size_t k = 0; k < f.args.size(); ++k) {
+    const Argument& a = f.args[k];
+    if (k < kUncheckedArgs) names.push_back(f.name + "_CMockUnchecked_" + a.name);
+    if (a.pointee.empty()) continue;
+    names.push_back(f.name + "_CMockContents_" + a.name);
+    if (a.writable) names.push_back(f.name + "_CMockOutput_" + a.name);
+  }
+  for (const char* mode : {"_CMockAnyNumber", "_CMockCallback", "_CMockStrict",
+                           "_CMockCallbackFunc"}) {
+    names.push_back(f.name + mode);
+  }
+  return names;
+}
+
+std::string WithoutOptionsHeader(const std::vector<Function>& all) {
+  std::vector<std::string> names;
+  std::vector<std::string> functions;
+  for (const Function& f : all) {
+    if (HasOptions(f) || f.shippedForm || f.noReturn) continue;
+    functions.push_back(f.name);
+    for (const std::string& name : OptionNames(f)) names.push_back(name);
+  }
+  if (functions.empty()) return "";
+  std::string list;
+  for (size_t i = 0; i < functions.size(); ++i) {
+    if (i > 0) list += i + 1 == functions.size() ? " and " : ", ";
+    list += functions[i];
+  }
+  std::string out = "\n" + FillComment(
+      list + (functions.size() == 1 ? " has" : " have") +
+      " no options: this mock was made without OPTIONS for " +
+      (functions.size() == 1 ? "it" : "them") +
+      " (add_mock's OPTIONS, mockgen's --options). An option used here stops the build at a "
+      "name that says so.");
+  for (const std::string& name : names) {
+    out += "#define " + name + " " + name + "_needs_a_mock_made_with_OPTIONS\n";
+  }
+  return out;
+}
+
 std::string OptionsHeader(const std::vector<Function>& all) {
   std::vector<const Function*> functions;
   for (const Function& f : all) {
@@ -126,13 +168,19 @@ std::string OptionsHeader(const std::vector<Function>& all) {
 
 std::string OptionRecordFields(const Function& f) {
   if (!HasOptions(f)) return "";
-  std::string out = "  CMock_ExpectOptions Options;\n";
+  return "  uint16_t OptionsAt;\n";
+}
+std::string OptionsType(const Function& f) { return f.name + "_CMockOptions"; }
+
+std::string OptionsBlock(const Function& f) {
+  if (!HasOptions(f)) return "";
+  std::string out = "typedef struct {\n  CMock_ExpectOptions Options;\n";
   for (const Argument& a : f.args) {
     if (a.pointee.empty()) continue;
     out += "  CMock_Contents Contents" + Cap(a.name) + ";\n";
     if (a.writable) out += "  CMock_Contents Output" + Cap(a.name) + ";\n";
   }
-  return out;
+  return out + "} " + OptionsType(f) + ";\n\n";
 }
 
 std::string OptionMockFields(const Function& f) {
@@ -165,14 +213,25 @@ std::string OptionNoRecord(const Function& f) {
 
 std::string OptionTakeCall(const Function& f) {
   if (!HasOptions(f)) return "";
-  std::string out = "  int usedUp;\n";
-  out += "  const int32_t order =\n";
-  out += "      CMock_OptionsTakeCall(&record->Options, record->OrderNumber, &usedUp);\n";
-  if (Wide(f)) return out + "  if (usedUp) " + Queue(f) + " = CMock_Guts_MemNext(block);\n";
-  return out + "  if (usedUp)\n    " + Queue(f) + " = (" + RecordType(f) +
-         "*)CMock_Guts_MemNext(record);\n";
+  const std::string type = OptionsType(f);
+  std::string out = "  " + type + "* options =\n      (" + type +
+                    "*)CMock_OptionsAt(record, record->OptionsAt);\n";
+  out += "  int usedUp;\n";
+  out += "  const int32_t order = CMock_OptionsTakeCall(\n";
+  out += "      options == NULL ? NULL : &options->Options, record->OrderNumber, &usedUp);\n";
+  out += "  if (usedUp) {\n";
+  out += Wide(f) ? "    " + Queue(f) + " = CMock_Guts_MemNext(block);\n"
+                 : "    " + Queue(f) + " = (" + RecordType(f) + "*)CMock_Guts_MemNext(record);\n";
+  // A record used up takes no more options.
+  out += "    if (Mock." + f.name + "_Last == record) Mock." + f.name + "_Last = NULL;\n";
+  out += "  }\n";
+  bool anyUnchecked = false;
+  for (size_t i = 0; i < f.args.size() && i < kUncheckedArgs; ++i) anyUnchecked = true;
+  if (anyUnchecked) {
+    out += "  const uint32_t unchecked = options == NULL ? 0u : options->Options.Unchecked;\n";
+  }
+  return out;
 }
-
 std::string OrderOf(const Function& f) {
   return HasOptions(f) ? "order" : "record->OrderNumber";
 }
@@ -184,68 +243,72 @@ std::string OptionArgumentCheck(const Function& f, size_t index, const std::stri
   if (a.pointee.empty()) {
     check = plain;
   } else {
-    const std::string contents = "record->Contents" + Cap(a.name);
-    check += "  if (" + contents + ".Count != 0u) {\n";
-    check += "    CMock_ContentsCompare(&" + contents + ", " + Actual(a, true) + ", " + ElementSize(a) +
+    const std::string contents = "options->Contents" + Cap(a.name);
+    check += "  if (options != NULL && " + contents + ".Count != 0u) {\n";
+    check += "    CMock_ContentsCompare(&" + contents + ", " + Actual(a, true) + ", " +
+             ElementSize(a) +
              ",\n";
     check += "                          " +
              Message(f, "called with unexpected contents", "for argument '" + a.name + "'.",
                      "                          ") +
              ", line);\n";
-    check += a.writable ? "  } else if (record->Output" + Cap(a.name) + ".Count == 0u) {\n"
+    check += a.writable ? "  } else if (options == NULL || options->Output" + Cap(a.name) +
+                              ".Count == 0u) {\n"
                         : "  } else {\n";
     check += Indent(plain, "  ");
     check += "  }\n";
   }
   if (index >= kUncheckedArgs) return check;
-  return "  if ((record->Options.Unchecked & " + Bit(index) + ") == 0u) {\n" +
-         Indent(check, "  ") + "  }\n";
+  return "  if ((unchecked & " + Bit(index) + ") == 0u) {\n" + Indent(check, "  ") + "  }\n";
 }
 
 std::string OptionCallEnd(const Function& f) {
   if (!HasOptions(f)) return "";
-  std::string out;
+  std::string outputs;
   for (const Argument& a : f.args) {
     if (!a.writable) continue;
-    out += "  CMock_ContentsWrite(&record->Output" + Cap(a.name) + ", " + Actual(a, false) + ", " +
-           ElementSize(a) + ",\n";
-    out += "                     " +
-           Message(f, "called with a null pointer", "for output argument '" + a.name + "'.",
-                   "                     ") +
-           ", line);\n";
+    outputs += "  CMock_ContentsWrite(&options->Output" + Cap(a.name) + ", " +
+               Actual(a, false) + ", " + ElementSize(a) + ",\n";
+    outputs += "                     " +
+               Message(f, "called with a null pointer", "for output argument '" + a.name + "'.",
+                       "                     ") +
+               ", line);\n";
   }
+  std::string out;
+  if (!outputs.empty()) out = "  if (options != NULL) {\n" + Indent(outputs, "  ") + "  }\n";
   out += "  if (Mock." + f.name + "_Callback != NULL)\n    ";
   return out + (f.returns ? "return " + CallbackCall(f) + ";\n" : CallbackCall(f) + ";\n");
 }
 
 std::string OptionExpectTail(const Function& f) {
   if (!HasOptions(f)) return "";
-  std::string out = "  CMock_OptionsStart(&record->Options);\n";
-  for (const Argument& a : f.args) {
-    if (a.pointee.empty()) continue;
-    out += "  record->Contents" + Cap(a.name) + ".Count = 0u;\n";
-    if (a.writable) out += "  record->Output" + Cap(a.name) + ".Count = 0u;\n";
-  }
-  return out + "  Mock." + f.name + "_Last = record;\n";
+  return "  record->OptionsAt = 0u;\n  Mock." + f.name + "_Last = record;\n";
 }
-
 std::string OptionFunctions(const Function& f) {
   if (!HasOptions(f)) return "";
   const std::string rec = RecordType(f);
+  const std::string type = OptionsType(f);
   const std::string latest = f.name + "_CMockLatest";
-  std::string out =
-      "\n" + FillComment("The record an option applies to, or null after failing at line.");
-  out += "static " + rec + "* " + latest + "(UnityLine line) {\n";
+  std::string out = "\n" + FillComment(
+      "The options of the record an option applies to, made when the first is set, or null "
+      "after failing at line.");
+  out += "static " + type + "* " + latest + "(UnityLine line) {\n";
   out += "  " + rec + "* record = Mock." + f.name + "_Last;\n";
-  out += "  if (record == NULL || record->Options.Used != 0u) {\n";
+  out += "  " + type + "* options =\n";
+  out += "      record == NULL ? NULL : (" + type +
+         "*)CMock_OptionsAt(record, record->OptionsAt);\n";
+  out += "  if (record == NULL || (options != NULL && options->Options.Used != 0u)) {\n";
   out += "    UnityFail(" + Message(f, "has no expectation waiting for an option.") +
          ", line);\n";
-  out += "    return NULL;\n  }\n  return record;\n}\n\n";
+  out += "    return NULL;\n  }\n";
+  out += "  if (options != NULL) return options;\n";
+  out += "  return (" + type + "*)CMock_OptionsMake(record, &record->OptionsAt,\n";
+  out += "                                          sizeof(" + type + "), line);\n}\n\n";
 
   out += "void " + f.name + "_CMockRepeat(UnityLine line, uint32_t n) {\n";
-  out += "  " + rec + "* record = " + latest + "(line);\n";
-  out += "  if (record == NULL) return;\n";
-  out += "  CMock_OptionsRepeat(&record->Options, record->OrderNumber, n,\n";
+  out += "  " + type + "* options = " + latest + "(line);\n";
+  out += "  if (options == NULL) return;\n";
+  out += "  CMock_OptionsRepeat(&options->Options, Mock." + f.name + "_Last->OrderNumber, n,\n";
   out += "                      " +
          Message(f, "repeats only its latest", "expectation, 1 or more times.",
                  "                      ") +
@@ -255,8 +318,8 @@ std::string OptionFunctions(const Function& f) {
     const Argument& a = f.args[i];
     if (i < kUncheckedArgs) {
       out += "\nvoid " + f.name + "_CMockUnchecked_" + a.name + "(UnityLine line) {\n";
-      out += "  " + rec + "* record = " + latest + "(line);\n";
-      out += "  if (record != NULL) record->Options.Unchecked |= " + Bit(i) + ";\n}\n";
+      out += "  " + type + "* options = " + latest + "(line);\n";
+      out += "  if (options != NULL) options->Options.Unchecked |= " + Bit(i) + ";\n}\n";
     }
     if (a.pointee.empty()) continue;
     struct Copy {
@@ -270,9 +333,9 @@ std::string OptionFunctions(const Function& f) {
       out += "\n" + WrapSignature("void " + f.name + "_CMock" + c.option + "_" + a.name,
                                   {"UnityLine line", ConstPointer(a, c.param), "uint32_t count"},
                                   " {");
-      out += "  " + rec + "* record = " + latest + "(line);\n";
-      out += "  if (record == NULL) return;\n";
-      out += "  CMock_ContentsStore(&record->" + std::string(c.option) + Cap(a.name) + ", " +
+      out += "  " + type + "* options = " + latest + "(line);\n";
+      out += "  if (options == NULL) return;\n";
+      out += "  CMock_ContentsStore(&options->" + std::string(c.option) + Cap(a.name) + ", " +
              c.param + ", " + ElementSize(a) + ", count,\n";
       out += "                      " +
              Message(f, "given no " + std::string(c.what), "for argument '" + a.name + "'.",
@@ -301,9 +364,9 @@ std::string OptionVerifyQueue(const Function& f) {
   const std::string rec = RecordType(f);
   std::string out = "    const " + rec + "* pending =" +
                     (Wide(f) ? "\n        " + RecordIn(f, Queue(f)) : " " + Queue(f)) + ";\n";
-  return out + "    CMock_OptionsVerifyRepeat(&pending->Options,\n" +
-         "                              " + Message(f, "called less times than repeated.") +
-         ",\n" + "                              pending->SourceLine);\n";
+  return out + "    CMock_OptionsVerifyRepeat(\n" +
+         "        (const CMock_ExpectOptions*)CMock_OptionsAt(pending, pending->OptionsAt),\n" +
+         "        " + Message(f, "called less times than repeated.") + ",\n" +
+         "        pending->SourceLine);\n";
 }
-
 }  // namespace emit

@@ -6,10 +6,6 @@
 
 #include "Source.h"
 
-namespace {
-
-// True when name matches glob whole; * stands for any run of characters,
-// ? for one.
 bool GlobMatch(const std::string& glob, const std::string& name) {
   size_t g = 0, n = 0, starAt = std::string::npos, resumeAt = 0;
   while (n < name.size()) {
@@ -29,6 +25,8 @@ bool GlobMatch(const std::string& glob, const std::string& name) {
   while (g < glob.size() && glob[g] == '*') ++g;
   return g == glob.size();
 }
+
+namespace {
 
 std::string WithoutConst(std::string spelling) {
   if (StartsWith(spelling, "const ")) spelling.erase(0, 6);

@@ -19,6 +19,10 @@ struct Scan {
   std::string refusal;  // first function that cannot be mocked, or empty
 };
 
+// True when name matches glob whole; * stands for any run of characters,
+// ? for one.
+bool GlobMatch(const std::string& glob, const std::string& name);
+
 // Adds every function of the parsed header itself that scan's globs take,
 // in header order, or sets scan's refusal at the first that cannot be
 // mocked.

@@ -300,7 +300,14 @@ std::string ExpectFunction(const Function& f) {
     out += "      (" + rec + "*)CMock_Guts_MemNew(sizeof(" + rec + "));\n";
   }
   out += "  if (record == NULL) {\n";
-  out += "    UnityFail(\"CMock has run out of memory. Please allocate more.\", line);\n";
+  if (f.shippedForm) {
+    out += "    UnityFail(\"CMock has run out of memory. Please allocate more.\", line);\n";
+  } else {
+    // The report adds the bytes the record needed and those left.
+    out += "    CMock_FailOutOfMemory(" +
+           (Wide(f) ? "CMOCK_GUTS_RECORD_BYTES(" + rec + ")" : "sizeof(" + rec + ")") +
+           ", line);\n";
+  }
   out += "    return;\n  }\n";
   out += Append(f);
   out += "  record->SourceLine = line;\n";
@@ -317,13 +324,16 @@ std::string ExpectFunction(const Function& f) {
 }
 
 // The expectation record of a function: where it was recorded, its number,
-// a copy of every argument and of the result, and its options' fields.
+// a copy of every argument and of the result; with options, where its
+// options block lies, and that block's type.
 std::string Record(const Function& f) {
-  std::string out = "typedef struct {\n  UnityLine SourceLine;\n  int32_t OrderNumber;\n";
+  // The options' field fills the gap between the 16-bit line and the
+  // 32-bit number, so a record with options is no larger.
+  std::string out = "typedef struct {\n  UnityLine SourceLine;\n" + OptionRecordFields(f) +
+                    "  int32_t OrderNumber;\n";
   for (const Argument& a : f.args) out += "  " + Declare(a.store, a.field) + ";\n";
   if (f.returns) out += "  " + Declare(f.returnStore, "ReturnValue") + ";\n";
-  out += OptionRecordFields(f);
-  return out + "} " + RecordType(f) + ";\n\n";
+  return out + "} " + RecordType(f) + ";\n\n" + OptionsBlock(f);
 }
 
 bool AnyOptions(const std::vector<Function>& functions) {
@@ -413,6 +423,7 @@ std::string Header(const std::string& name, const std::string& headerFile, Langu
     out += WrapSignature("void " + ExpectName(f), ExpectParams(f), ";");
   }
   out += OptionsHeader(functions);
+  out += WithoutOptionsHeader(functions);
   out += "\n#ifdef __cplusplus\n}\n#endif\n\n#endif /* " + guard + " */\n";
   return out;
 }
@@ -430,7 +441,9 @@ std::string Source(const std::string& name, const std::string& headerFile, Langu
   }
   out += "#include \"" + module + ".h\"\n\n";
   out += "#include <stdlib.h>\n#include <string.h>\n\n#include \"cmock.h\"\n";
-  if (withOptions) out += "#include \"cmock_options.h\"\n";
+  bool anyShared = false;  // what cmock_options.h declares is used
+  for (const Function& f : functions) anyShared = anyShared || !f.shippedForm || HasOptions(f);
+  if (anyShared) out += "#include \"cmock_options.h\"\n";
   out += "\n";
   for (const Function& f : functions) out += Record(f);
   bool anyWide = false;

@@ -1,8 +1,9 @@
 // mockgen: writes the mock module Mock<Name>.h and Mock<Name>.cpp of the
 // driver header <Name>.h, in the pattern of the hand-written mocks.
 //
-//   mockgen [--options] [--shipped-form] [-o DIR] [-I DIR]...
-//           [-D NAME[=VALUE]]... [--only GLOB]... [--depfile FILE] HEADER
+//   mockgen [--options | --options=GLOB...] [--shipped-form] [-o DIR]
+//           [-I DIR]... [-D NAME[=VALUE]]... [--only GLOB]...
+//           [--depfile FILE] HEADER
 //
 // Every function declared in HEADER itself (not in what it includes) is
 // mocked, in header order, or only those whose names match a --only glob
@@ -12,7 +13,7 @@
 // on stderr, and nothing is written. --depfile writes the headers that
 // HEADER includes, for the build to regenerate when any of them changes.
 // --options adds the flexible expectations (Options.cpp) to every function
-// that returns. Every queue keeps its last record beside its head, so that
+// that returns, --options=GLOB (repeatable) to those whose names match. Every queue keeps its last record beside its head, so that
 // recording takes the same time however long the queue is; --shipped-form
 // writes the form of the shipped MockLed and MockTimer instead, whose
 // queues keep their heads only and whose appends walk the queue.
@@ -34,7 +35,7 @@ const char* const kTool = "mockgen";
 
 int Usage() {
   std::cerr << kTool
-            << ": usage: mockgen [--options] [--shipped-form] [-o DIR] [-I DIR]... "
+            << ": usage: mockgen [--options | --options=GLOB...] [--shipped-form] [-o DIR] [-I DIR]... "
                "[-D NAME[=VALUE]]... [--only GLOB]... [--depfile FILE] HEADER\n";
   return 2;
 }
@@ -62,12 +63,15 @@ int Run(int argc, char** argv) {
   std::string depfile;
   std::vector<std::string> compilerArgs;
   std::vector<std::string> only;
-  bool withOptions = false;
+  bool withOptions = false;  // every function has options
+  std::vector<std::string> optionGlobs;
   bool shippedForm = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--options") {
       withOptions = true;
+    } else if (StartsWith(arg, "--options=") && arg.size() > 10) {
+      optionGlobs.push_back(arg.substr(10));
     } else if (arg == "--shipped-form") {
       shippedForm = true;
     } else if (arg == "-o" || arg == "-I" || arg == "-D" || arg == "--only" || arg == "--depfile") {
@@ -137,8 +141,19 @@ int Run(int argc, char** argv) {
                                : ": declares no function to mock that --only names\n");
     return 1;
   }
+  for (const std::string& glob : optionGlobs) {
+    bool named = false;
+    for (const Function& f : scan.functions) named = named || GlobMatch(glob, f.name);
+    if (!named) {
+      std::cerr << kTool << ": " << header << ": --options=" << glob
+                << " names no function that the mock defines\n";
+      return 1;
+    }
+  }
   for (Function& f : scan.functions) {
-    f.options = withOptions && !f.noReturn;
+    bool named = withOptions;
+    for (const std::string& glob : optionGlobs) named = named || GlobMatch(glob, f.name);
+    f.options = named && !f.noReturn;
     f.shippedForm = shippedForm;
   }
   const std::string headerName = "Mock" + name + ".h";

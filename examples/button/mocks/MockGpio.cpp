@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "cmock.h"
+#include "cmock_options.h"
 
 typedef struct {
   UnityLine SourceLine;
@@ -64,7 +65,7 @@ void Gpio_read_CMockExpectAndReturn(UnityLine line, uint8_t pin,
   Gpio_read_Expectation* record =
       (Gpio_read_Expectation*)CMock_Guts_MemNew(sizeof(Gpio_read_Expectation));
   if (record == NULL) {
-    UnityFail("CMock has run out of memory. Please allocate more.", line);
+    CMock_FailOutOfMemory(sizeof(Gpio_read_Expectation), line);
     return;
   }
   Mock.Gpio_read_Queue = (Gpio_read_Expectation*)CMock_Guts_MemAppend(
@@ -118,7 +119,7 @@ void Gpio_write_CMockExpect(UnityLine line, uint8_t pin, uint8_t level) {
   Gpio_write_Expectation* record =
       (Gpio_write_Expectation*)CMock_Guts_MemNew(sizeof(Gpio_write_Expectation));
   if (record == NULL) {
-    UnityFail("CMock has run out of memory. Please allocate more.", line);
+    CMock_FailOutOfMemory(sizeof(Gpio_write_Expectation), line);
     return;
   }
   Mock.Gpio_write_Queue = (Gpio_write_Expectation*)CMock_Guts_MemAppend(

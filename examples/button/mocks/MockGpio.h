@@ -32,6 +32,23 @@ void Gpio_read_CMockExpectAndReturn(UnityLine line, uint8_t pin,
    each as 0x and 2 hex digits. A full arena fails the test at line. */
 void Gpio_write_CMockExpect(UnityLine line, uint8_t pin, uint8_t level);
 
+/* Gpio_read and Gpio_write have no options: this mock was made without
+   OPTIONS for them (add_mock's OPTIONS, mockgen's --options). An option
+   used here stops the build at a name that says so. */
+#define Gpio_read_CMockRepeat Gpio_read_CMockRepeat_needs_a_mock_made_with_OPTIONS
+#define Gpio_read_CMockUnchecked_pin Gpio_read_CMockUnchecked_pin_needs_a_mock_made_with_OPTIONS
+#define Gpio_read_CMockAnyNumber Gpio_read_CMockAnyNumber_needs_a_mock_made_with_OPTIONS
+#define Gpio_read_CMockCallback Gpio_read_CMockCallback_needs_a_mock_made_with_OPTIONS
+#define Gpio_read_CMockStrict Gpio_read_CMockStrict_needs_a_mock_made_with_OPTIONS
+#define Gpio_read_CMockCallbackFunc Gpio_read_CMockCallbackFunc_needs_a_mock_made_with_OPTIONS
+#define Gpio_write_CMockRepeat Gpio_write_CMockRepeat_needs_a_mock_made_with_OPTIONS
+#define Gpio_write_CMockUnchecked_pin Gpio_write_CMockUnchecked_pin_needs_a_mock_made_with_OPTIONS
+#define Gpio_write_CMockUnchecked_level Gpio_write_CMockUnchecked_level_needs_a_mock_made_with_OPTIONS
+#define Gpio_write_CMockAnyNumber Gpio_write_CMockAnyNumber_needs_a_mock_made_with_OPTIONS
+#define Gpio_write_CMockCallback Gpio_write_CMockCallback_needs_a_mock_made_with_OPTIONS
+#define Gpio_write_CMockStrict Gpio_write_CMockStrict_needs_a_mock_made_with_OPTIONS
+#define Gpio_write_CMockCallbackFunc Gpio_write_CMockCallbackFunc_needs_a_mock_made_with_OPTIONS
+
 #ifdef __cplusplus
 }
 #endif

@@ -9,42 +9,58 @@
 
 typedef struct {
   UnityLine SourceLine;
+  uint16_t OptionsAt;
   int32_t OrderNumber;
   uint8_t ExpectedAddress;
   const uint8_t* ExpectedData;
   uint16_t ExpectedLength;
   I2cResult ReturnValue;
-  CMock_ExpectOptions Options;
-  CMock_Contents ContentsData;
 } I2c_write_Expectation;
 
 typedef struct {
+  CMock_ExpectOptions Options;
+  CMock_Contents ContentsData;
+} I2c_write_CMockOptions;
+
+typedef struct {
   UnityLine SourceLine;
+  uint16_t OptionsAt;
   int32_t OrderNumber;
   uint8_t ExpectedAddress;
   uint8_t* ExpectedBuffer;
   uint16_t ExpectedLength;
   I2cResult ReturnValue;
-  CMock_ExpectOptions Options;
-  CMock_Contents ContentsBuffer;
-  CMock_Contents OutputBuffer;
 } I2c_read_Expectation;
 
 typedef struct {
-  UnityLine SourceLine;
-  int32_t OrderNumber;
-  I2cStatus* ExpectedStatus;
   CMock_ExpectOptions Options;
-  CMock_Contents ContentsStatus;
-  CMock_Contents OutputStatus;
-} I2c_status_Expectation;
+  CMock_Contents ContentsBuffer;
+  CMock_Contents OutputBuffer;
+} I2c_read_CMockOptions;
 
 typedef struct {
   UnityLine SourceLine;
+  uint16_t OptionsAt;
+  int32_t OrderNumber;
+  I2cStatus* ExpectedStatus;
+} I2c_status_Expectation;
+
+typedef struct {
+  CMock_ExpectOptions Options;
+  CMock_Contents ContentsStatus;
+  CMock_Contents OutputStatus;
+} I2c_status_CMockOptions;
+
+typedef struct {
+  UnityLine SourceLine;
+  uint16_t OptionsAt;
   int32_t OrderNumber;
   uint16_t ExpectedMs;
-  CMock_ExpectOptions Options;
 } I2c_delay_Expectation;
+
+typedef struct {
+  CMock_ExpectOptions Options;
+} I2c_delay_CMockOptions;
 
 /* One queue head per driver function, in interface order; each is the
    oldest pending record of its function, or null. Beside it the last
@@ -95,10 +111,16 @@ I2cResult I2c_write(uint8_t address, const uint8_t* data, uint16_t length) {
     UnityFail("Function 'I2c_write' called more times than expected.", line);
     return (I2cResult)0;
   }
+  I2c_write_CMockOptions* options =
+      (I2c_write_CMockOptions*)CMock_OptionsAt(record, record->OptionsAt);
   int usedUp;
-  const int32_t order =
-      CMock_OptionsTakeCall(&record->Options, record->OrderNumber, &usedUp);
-  if (usedUp) Mock.I2c_write_Queue = CMock_Guts_MemNext(block);
+  const int32_t order = CMock_OptionsTakeCall(
+      options == NULL ? NULL : &options->Options, record->OrderNumber, &usedUp);
+  if (usedUp) {
+    Mock.I2c_write_Queue = CMock_Guts_MemNext(block);
+    if (Mock.I2c_write_Last == record) Mock.I2c_write_Last = NULL;
+  }
+  const uint32_t unchecked = options == NULL ? 0u : options->Options.Unchecked;
   line = record->SourceLine;
   GlobalVerifyOrder = (int32_t)((uint32_t)GlobalVerifyOrder + 1u);
   if (order > GlobalVerifyOrder) {
@@ -107,15 +129,15 @@ I2cResult I2c_write(uint8_t address, const uint8_t* data, uint16_t length) {
   if (order < GlobalVerifyOrder) {
     UnityFail("Function 'I2c_write' called later than expected.", line);
   }
-  if ((record->Options.Unchecked & 1u) == 0u) {
+  if ((unchecked & 1u) == 0u) {
     UnityAssertEqualNumber(
         (int32_t)record->ExpectedAddress, (int32_t)address,
         "Function 'I2c_write' called with unexpected value for argument 'address'.",
         line, UnityStyleHex8);
   }
-  if ((record->Options.Unchecked & 2u) == 0u) {
-    if (record->ContentsData.Count != 0u) {
-      CMock_ContentsCompare(&record->ContentsData, data, sizeof(uint8_t),
+  if ((unchecked & 2u) == 0u) {
+    if (options != NULL && options->ContentsData.Count != 0u) {
+      CMock_ContentsCompare(&options->ContentsData, data, sizeof(uint8_t),
                             "Function 'I2c_write' called with unexpected contents "
                             "for argument 'data'.", line);
     } else {
@@ -125,7 +147,7 @@ I2cResult I2c_write(uint8_t address, const uint8_t* data, uint16_t length) {
           line);
     }
   }
-  if ((record->Options.Unchecked & 4u) == 0u) {
+  if ((unchecked & 4u) == 0u) {
     UnityAssertEqualNumber(
         (int32_t)record->ExpectedLength, (int32_t)length,
         "Function 'I2c_write' called with unexpected value for argument 'length'.",
@@ -151,7 +173,7 @@ void I2c_write_CMockExpectAndReturn(UnityLine line, uint8_t address,
   void* block = CMock_Guts_MemNew(CMOCK_GUTS_RECORD_BYTES(I2c_write_Expectation));
   I2c_write_Expectation* record = CMOCK_GUTS_RECORD(I2c_write_Expectation, block);
   if (record == NULL) {
-    UnityFail("CMock has run out of memory. Please allocate more.", line);
+    CMock_FailOutOfMemory(CMOCK_GUTS_RECORD_BYTES(I2c_write_Expectation), line);
     return;
   }
   Mock.I2c_write_Queue = CMock_Guts_MemAppend(
@@ -167,51 +189,55 @@ void I2c_write_CMockExpectAndReturn(UnityLine line, uint8_t address,
   record->OrderNumber = GlobalExpectCount;
   CMockExpectParameters_I2c_write(record, address, data, length);
   record->ReturnValue = toReturn;
-  CMock_OptionsStart(&record->Options);
-  record->ContentsData.Count = 0u;
+  record->OptionsAt = 0u;
   Mock.I2c_write_Last = record;
 }
 
-/* The record an option applies to, or null after failing at line. */
-static I2c_write_Expectation* I2c_write_CMockLatest(UnityLine line) {
+/* The options of the record an option applies to, made when the first is
+   set, or null after failing at line. */
+static I2c_write_CMockOptions* I2c_write_CMockLatest(UnityLine line) {
   I2c_write_Expectation* record = Mock.I2c_write_Last;
-  if (record == NULL || record->Options.Used != 0u) {
+  I2c_write_CMockOptions* options =
+      record == NULL ? NULL : (I2c_write_CMockOptions*)CMock_OptionsAt(record, record->OptionsAt);
+  if (record == NULL || (options != NULL && options->Options.Used != 0u)) {
     UnityFail("Function 'I2c_write' has no expectation waiting for an option.", line);
     return NULL;
   }
-  return record;
+  if (options != NULL) return options;
+  return (I2c_write_CMockOptions*)CMock_OptionsMake(record, &record->OptionsAt,
+                                          sizeof(I2c_write_CMockOptions), line);
 }
 
 void I2c_write_CMockRepeat(UnityLine line, uint32_t n) {
-  I2c_write_Expectation* record = I2c_write_CMockLatest(line);
-  if (record == NULL) return;
-  CMock_OptionsRepeat(&record->Options, record->OrderNumber, n,
+  I2c_write_CMockOptions* options = I2c_write_CMockLatest(line);
+  if (options == NULL) return;
+  CMock_OptionsRepeat(&options->Options, Mock.I2c_write_Last->OrderNumber, n,
                       "Function 'I2c_write' repeats only its latest "
                       "expectation, 1 or more times.", line);
 }
 
 void I2c_write_CMockUnchecked_address(UnityLine line) {
-  I2c_write_Expectation* record = I2c_write_CMockLatest(line);
-  if (record != NULL) record->Options.Unchecked |= 1u;
+  I2c_write_CMockOptions* options = I2c_write_CMockLatest(line);
+  if (options != NULL) options->Options.Unchecked |= 1u;
 }
 
 void I2c_write_CMockUnchecked_data(UnityLine line) {
-  I2c_write_Expectation* record = I2c_write_CMockLatest(line);
-  if (record != NULL) record->Options.Unchecked |= 2u;
+  I2c_write_CMockOptions* options = I2c_write_CMockLatest(line);
+  if (options != NULL) options->Options.Unchecked |= 2u;
 }
 
 void I2c_write_CMockContents_data(UnityLine line, const uint8_t* expected,
                                   uint32_t count) {
-  I2c_write_Expectation* record = I2c_write_CMockLatest(line);
-  if (record == NULL) return;
-  CMock_ContentsStore(&record->ContentsData, expected, sizeof(uint8_t), count,
+  I2c_write_CMockOptions* options = I2c_write_CMockLatest(line);
+  if (options == NULL) return;
+  CMock_ContentsStore(&options->ContentsData, expected, sizeof(uint8_t), count,
                       "Function 'I2c_write' given no contents "
                       "for argument 'data'.", line);
 }
 
 void I2c_write_CMockUnchecked_length(UnityLine line) {
-  I2c_write_Expectation* record = I2c_write_CMockLatest(line);
-  if (record != NULL) record->Options.Unchecked |= 4u;
+  I2c_write_CMockOptions* options = I2c_write_CMockLatest(line);
+  if (options != NULL) options->Options.Unchecked |= 4u;
 }
 
 void I2c_write_CMockAnyNumber(I2cResult toReturn) {
@@ -241,10 +267,16 @@ I2cResult I2c_read(uint8_t address, uint8_t* buffer, uint16_t length) {
     UnityFail("Function 'I2c_read' called more times than expected.", line);
     return (I2cResult)0;
   }
+  I2c_read_CMockOptions* options =
+      (I2c_read_CMockOptions*)CMock_OptionsAt(record, record->OptionsAt);
   int usedUp;
-  const int32_t order =
-      CMock_OptionsTakeCall(&record->Options, record->OrderNumber, &usedUp);
-  if (usedUp) Mock.I2c_read_Queue = CMock_Guts_MemNext(block);
+  const int32_t order = CMock_OptionsTakeCall(
+      options == NULL ? NULL : &options->Options, record->OrderNumber, &usedUp);
+  if (usedUp) {
+    Mock.I2c_read_Queue = CMock_Guts_MemNext(block);
+    if (Mock.I2c_read_Last == record) Mock.I2c_read_Last = NULL;
+  }
+  const uint32_t unchecked = options == NULL ? 0u : options->Options.Unchecked;
   line = record->SourceLine;
   GlobalVerifyOrder = (int32_t)((uint32_t)GlobalVerifyOrder + 1u);
   if (order > GlobalVerifyOrder) {
@@ -253,33 +285,35 @@ I2cResult I2c_read(uint8_t address, uint8_t* buffer, uint16_t length) {
   if (order < GlobalVerifyOrder) {
     UnityFail("Function 'I2c_read' called later than expected.", line);
   }
-  if ((record->Options.Unchecked & 1u) == 0u) {
+  if ((unchecked & 1u) == 0u) {
     UnityAssertEqualNumber(
         (int32_t)record->ExpectedAddress, (int32_t)address,
         "Function 'I2c_read' called with unexpected value for argument 'address'.",
         line, UnityStyleHex8);
   }
-  if ((record->Options.Unchecked & 2u) == 0u) {
-    if (record->ContentsBuffer.Count != 0u) {
-      CMock_ContentsCompare(&record->ContentsBuffer, buffer, sizeof(uint8_t),
+  if ((unchecked & 2u) == 0u) {
+    if (options != NULL && options->ContentsBuffer.Count != 0u) {
+      CMock_ContentsCompare(&options->ContentsBuffer, buffer, sizeof(uint8_t),
                             "Function 'I2c_read' called with unexpected contents "
                             "for argument 'buffer'.", line);
-    } else if (record->OutputBuffer.Count == 0u) {
+    } else if (options == NULL || options->OutputBuffer.Count == 0u) {
       UnityAssertEqualPointer(
           (const void*)(uintptr_t)record->ExpectedBuffer, (const void*)(uintptr_t)buffer,
           "Function 'I2c_read' called with unexpected value for argument 'buffer'.",
           line);
     }
   }
-  if ((record->Options.Unchecked & 4u) == 0u) {
+  if ((unchecked & 4u) == 0u) {
     UnityAssertEqualNumber(
         (int32_t)record->ExpectedLength, (int32_t)length,
         "Function 'I2c_read' called with unexpected value for argument 'length'.",
         line, UnityStyleHex16);
   }
-  CMock_ContentsWrite(&record->OutputBuffer, buffer, sizeof(uint8_t),
-                     "Function 'I2c_read' called with a null pointer "
-                     "for output argument 'buffer'.", line);
+  if (options != NULL) {
+    CMock_ContentsWrite(&options->OutputBuffer, buffer, sizeof(uint8_t),
+                       "Function 'I2c_read' called with a null pointer "
+                       "for output argument 'buffer'.", line);
+  }
   if (Mock.I2c_read_Callback != NULL)
     return Mock.I2c_read_Callback(address, buffer, length, calls);
   return record->ReturnValue;
@@ -299,7 +333,7 @@ void I2c_read_CMockExpectAndReturn(UnityLine line, uint8_t address,
   void* block = CMock_Guts_MemNew(CMOCK_GUTS_RECORD_BYTES(I2c_read_Expectation));
   I2c_read_Expectation* record = CMOCK_GUTS_RECORD(I2c_read_Expectation, block);
   if (record == NULL) {
-    UnityFail("CMock has run out of memory. Please allocate more.", line);
+    CMock_FailOutOfMemory(CMOCK_GUTS_RECORD_BYTES(I2c_read_Expectation), line);
     return;
   }
   Mock.I2c_read_Queue = CMock_Guts_MemAppend(
@@ -315,61 +349,64 @@ void I2c_read_CMockExpectAndReturn(UnityLine line, uint8_t address,
   record->OrderNumber = GlobalExpectCount;
   CMockExpectParameters_I2c_read(record, address, buffer, length);
   record->ReturnValue = toReturn;
-  CMock_OptionsStart(&record->Options);
-  record->ContentsBuffer.Count = 0u;
-  record->OutputBuffer.Count = 0u;
+  record->OptionsAt = 0u;
   Mock.I2c_read_Last = record;
 }
 
-/* The record an option applies to, or null after failing at line. */
-static I2c_read_Expectation* I2c_read_CMockLatest(UnityLine line) {
+/* The options of the record an option applies to, made when the first is
+   set, or null after failing at line. */
+static I2c_read_CMockOptions* I2c_read_CMockLatest(UnityLine line) {
   I2c_read_Expectation* record = Mock.I2c_read_Last;
-  if (record == NULL || record->Options.Used != 0u) {
+  I2c_read_CMockOptions* options =
+      record == NULL ? NULL : (I2c_read_CMockOptions*)CMock_OptionsAt(record, record->OptionsAt);
+  if (record == NULL || (options != NULL && options->Options.Used != 0u)) {
     UnityFail("Function 'I2c_read' has no expectation waiting for an option.", line);
     return NULL;
   }
-  return record;
+  if (options != NULL) return options;
+  return (I2c_read_CMockOptions*)CMock_OptionsMake(record, &record->OptionsAt,
+                                          sizeof(I2c_read_CMockOptions), line);
 }
 
 void I2c_read_CMockRepeat(UnityLine line, uint32_t n) {
-  I2c_read_Expectation* record = I2c_read_CMockLatest(line);
-  if (record == NULL) return;
-  CMock_OptionsRepeat(&record->Options, record->OrderNumber, n,
+  I2c_read_CMockOptions* options = I2c_read_CMockLatest(line);
+  if (options == NULL) return;
+  CMock_OptionsRepeat(&options->Options, Mock.I2c_read_Last->OrderNumber, n,
                       "Function 'I2c_read' repeats only its latest "
                       "expectation, 1 or more times.", line);
 }
 
 void I2c_read_CMockUnchecked_address(UnityLine line) {
-  I2c_read_Expectation* record = I2c_read_CMockLatest(line);
-  if (record != NULL) record->Options.Unchecked |= 1u;
+  I2c_read_CMockOptions* options = I2c_read_CMockLatest(line);
+  if (options != NULL) options->Options.Unchecked |= 1u;
 }
 
 void I2c_read_CMockUnchecked_buffer(UnityLine line) {
-  I2c_read_Expectation* record = I2c_read_CMockLatest(line);
-  if (record != NULL) record->Options.Unchecked |= 2u;
+  I2c_read_CMockOptions* options = I2c_read_CMockLatest(line);
+  if (options != NULL) options->Options.Unchecked |= 2u;
 }
 
 void I2c_read_CMockContents_buffer(UnityLine line, const uint8_t* expected,
                                    uint32_t count) {
-  I2c_read_Expectation* record = I2c_read_CMockLatest(line);
-  if (record == NULL) return;
-  CMock_ContentsStore(&record->ContentsBuffer, expected, sizeof(uint8_t), count,
+  I2c_read_CMockOptions* options = I2c_read_CMockLatest(line);
+  if (options == NULL) return;
+  CMock_ContentsStore(&options->ContentsBuffer, expected, sizeof(uint8_t), count,
                       "Function 'I2c_read' given no contents "
                       "for argument 'buffer'.", line);
 }
 
 void I2c_read_CMockOutput_buffer(UnityLine line, const uint8_t* output,
                                  uint32_t count) {
-  I2c_read_Expectation* record = I2c_read_CMockLatest(line);
-  if (record == NULL) return;
-  CMock_ContentsStore(&record->OutputBuffer, output, sizeof(uint8_t), count,
+  I2c_read_CMockOptions* options = I2c_read_CMockLatest(line);
+  if (options == NULL) return;
+  CMock_ContentsStore(&options->OutputBuffer, output, sizeof(uint8_t), count,
                       "Function 'I2c_read' given no output "
                       "for argument 'buffer'.", line);
 }
 
 void I2c_read_CMockUnchecked_length(UnityLine line) {
-  I2c_read_Expectation* record = I2c_read_CMockLatest(line);
-  if (record != NULL) record->Options.Unchecked |= 4u;
+  I2c_read_CMockOptions* options = I2c_read_CMockLatest(line);
+  if (options != NULL) options->Options.Unchecked |= 4u;
 }
 
 void I2c_read_CMockAnyNumber(I2cResult toReturn) {
@@ -400,10 +437,16 @@ void I2c_status(I2cStatus* status) {
     UnityFail("Function 'I2c_status' called more times than expected.", line);
     return;
   }
+  I2c_status_CMockOptions* options =
+      (I2c_status_CMockOptions*)CMock_OptionsAt(record, record->OptionsAt);
   int usedUp;
-  const int32_t order =
-      CMock_OptionsTakeCall(&record->Options, record->OrderNumber, &usedUp);
-  if (usedUp) Mock.I2c_status_Queue = CMock_Guts_MemNext(block);
+  const int32_t order = CMock_OptionsTakeCall(
+      options == NULL ? NULL : &options->Options, record->OrderNumber, &usedUp);
+  if (usedUp) {
+    Mock.I2c_status_Queue = CMock_Guts_MemNext(block);
+    if (Mock.I2c_status_Last == record) Mock.I2c_status_Last = NULL;
+  }
+  const uint32_t unchecked = options == NULL ? 0u : options->Options.Unchecked;
   line = record->SourceLine;
   GlobalVerifyOrder = (int32_t)((uint32_t)GlobalVerifyOrder + 1u);
   if (order > GlobalVerifyOrder) {
@@ -412,21 +455,23 @@ void I2c_status(I2cStatus* status) {
   if (order < GlobalVerifyOrder) {
     UnityFail("Function 'I2c_status' called later than expected.", line);
   }
-  if ((record->Options.Unchecked & 1u) == 0u) {
-    if (record->ContentsStatus.Count != 0u) {
-      CMock_ContentsCompare(&record->ContentsStatus, status, sizeof(I2cStatus),
+  if ((unchecked & 1u) == 0u) {
+    if (options != NULL && options->ContentsStatus.Count != 0u) {
+      CMock_ContentsCompare(&options->ContentsStatus, status, sizeof(I2cStatus),
                             "Function 'I2c_status' called with unexpected contents "
                             "for argument 'status'.", line);
-    } else if (record->OutputStatus.Count == 0u) {
+    } else if (options == NULL || options->OutputStatus.Count == 0u) {
       UnityAssertEqualPointer(
           (const void*)(uintptr_t)record->ExpectedStatus, (const void*)(uintptr_t)status,
           "Function 'I2c_status' called with unexpected value for argument 'status'.",
           line);
     }
   }
-  CMock_ContentsWrite(&record->OutputStatus, status, sizeof(I2cStatus),
-                     "Function 'I2c_status' called with a null pointer "
-                     "for output argument 'status'.", line);
+  if (options != NULL) {
+    CMock_ContentsWrite(&options->OutputStatus, status, sizeof(I2cStatus),
+                       "Function 'I2c_status' called with a null pointer "
+                       "for output argument 'status'.", line);
+  }
   if (Mock.I2c_status_Callback != NULL)
     Mock.I2c_status_Callback(status, calls);
 }
@@ -440,7 +485,7 @@ void I2c_status_CMockExpect(UnityLine line, I2cStatus* status) {
   void* block = CMock_Guts_MemNew(CMOCK_GUTS_RECORD_BYTES(I2c_status_Expectation));
   I2c_status_Expectation* record = CMOCK_GUTS_RECORD(I2c_status_Expectation, block);
   if (record == NULL) {
-    UnityFail("CMock has run out of memory. Please allocate more.", line);
+    CMock_FailOutOfMemory(CMOCK_GUTS_RECORD_BYTES(I2c_status_Expectation), line);
     return;
   }
   Mock.I2c_status_Queue = CMock_Guts_MemAppend(
@@ -455,49 +500,52 @@ void I2c_status_CMockExpect(UnityLine line, I2cStatus* status) {
   GlobalExpectCount = (int32_t)((uint32_t)GlobalExpectCount + 1u);
   record->OrderNumber = GlobalExpectCount;
   CMockExpectParameters_I2c_status(record, status);
-  CMock_OptionsStart(&record->Options);
-  record->ContentsStatus.Count = 0u;
-  record->OutputStatus.Count = 0u;
+  record->OptionsAt = 0u;
   Mock.I2c_status_Last = record;
 }
 
-/* The record an option applies to, or null after failing at line. */
-static I2c_status_Expectation* I2c_status_CMockLatest(UnityLine line) {
+/* The options of the record an option applies to, made when the first is
+   set, or null after failing at line. */
+static I2c_status_CMockOptions* I2c_status_CMockLatest(UnityLine line) {
   I2c_status_Expectation* record = Mock.I2c_status_Last;
-  if (record == NULL || record->Options.Used != 0u) {
+  I2c_status_CMockOptions* options =
+      record == NULL ? NULL : (I2c_status_CMockOptions*)CMock_OptionsAt(record, record->OptionsAt);
+  if (record == NULL || (options != NULL && options->Options.Used != 0u)) {
     UnityFail("Function 'I2c_status' has no expectation waiting for an option.", line);
     return NULL;
   }
-  return record;
+  if (options != NULL) return options;
+  return (I2c_status_CMockOptions*)CMock_OptionsMake(record, &record->OptionsAt,
+                                          sizeof(I2c_status_CMockOptions), line);
 }
 
 void I2c_status_CMockRepeat(UnityLine line, uint32_t n) {
-  I2c_status_Expectation* record = I2c_status_CMockLatest(line);
-  if (record == NULL) return;
-  CMock_OptionsRepeat(&record->Options, record->OrderNumber, n,
+  I2c_status_CMockOptions* options = I2c_status_CMockLatest(line);
+  if (options == NULL) return;
+  CMock_OptionsRepeat(&options->Options, Mock.I2c_status_Last->OrderNumber, n,
                       "Function 'I2c_status' repeats only its latest "
                       "expectation, 1 or more times.", line);
 }
 
 void I2c_status_CMockUnchecked_status(UnityLine line) {
-  I2c_status_Expectation* record = I2c_status_CMockLatest(line);
-  if (record != NULL) record->Options.Unchecked |= 1u;
+  I2c_status_CMockOptions* options = I2c_status_CMockLatest(line);
+  if (options != NULL) options->Options.Unchecked |= 1u;
 }
 
 void I2c_status_CMockContents_status(UnityLine line, const I2cStatus* expected,
                                      uint32_t count) {
-  I2c_status_Expectation* record = I2c_status_CMockLatest(line);
-  if (record == NULL) return;
-  CMock_ContentsStore(&record->ContentsStatus, expected, sizeof(I2cStatus), count,
+  I2c_status_CMockOptions* options = I2c_status_CMockLatest(line);
+  if (options == NULL) return;
+  CMock_ContentsStore(&options->ContentsStatus, expected, sizeof(I2cStatus), count,
                       "Function 'I2c_status' given no contents "
                       "for argument 'status'.", line);
 }
 
 void I2c_status_CMockOutput_status(UnityLine line, const I2cStatus* output,
                                    uint32_t count) {
-  I2c_status_Expectation* record = I2c_status_CMockLatest(line);
-  if (record == NULL) return;
-  CMock_ContentsStore(&record->OutputStatus, output, sizeof(I2cStatus), count,
+  I2c_status_CMockOptions* options = I2c_status_CMockLatest(line);
+  if (options == NULL) return;
+  CMock_ContentsStore(&options->OutputStatus, output, sizeof(I2cStatus), count,
                       "Function 'I2c_status' given no output "
                       "for argument 'status'.", line);
 }
@@ -528,11 +576,16 @@ void I2c_delay(uint16_t ms) {
     UnityFail("Function 'I2c_delay' called more times than expected.", line);
     return;
   }
+  I2c_delay_CMockOptions* options =
+      (I2c_delay_CMockOptions*)CMock_OptionsAt(record, record->OptionsAt);
   int usedUp;
-  const int32_t order =
-      CMock_OptionsTakeCall(&record->Options, record->OrderNumber, &usedUp);
-  if (usedUp)
+  const int32_t order = CMock_OptionsTakeCall(
+      options == NULL ? NULL : &options->Options, record->OrderNumber, &usedUp);
+  if (usedUp) {
     Mock.I2c_delay_Queue = (I2c_delay_Expectation*)CMock_Guts_MemNext(record);
+    if (Mock.I2c_delay_Last == record) Mock.I2c_delay_Last = NULL;
+  }
+  const uint32_t unchecked = options == NULL ? 0u : options->Options.Unchecked;
   line = record->SourceLine;
   GlobalVerifyOrder = (int32_t)((uint32_t)GlobalVerifyOrder + 1u);
   if (order > GlobalVerifyOrder) {
@@ -541,7 +594,7 @@ void I2c_delay(uint16_t ms) {
   if (order < GlobalVerifyOrder) {
     UnityFail("Function 'I2c_delay' called later than expected.", line);
   }
-  if ((record->Options.Unchecked & 1u) == 0u) {
+  if ((unchecked & 1u) == 0u) {
     UnityAssertEqualNumber(
         (int32_t)record->ExpectedMs, (int32_t)ms,
         "Function 'I2c_delay' called with unexpected value for argument 'ms'.",
@@ -560,7 +613,7 @@ void I2c_delay_CMockExpect(UnityLine line, uint16_t ms) {
   I2c_delay_Expectation* record =
       (I2c_delay_Expectation*)CMock_Guts_MemNew(sizeof(I2c_delay_Expectation));
   if (record == NULL) {
-    UnityFail("CMock has run out of memory. Please allocate more.", line);
+    CMock_FailOutOfMemory(sizeof(I2c_delay_Expectation), line);
     return;
   }
   Mock.I2c_delay_Queue = (I2c_delay_Expectation*)CMock_Guts_MemAppend(
@@ -575,31 +628,36 @@ void I2c_delay_CMockExpect(UnityLine line, uint16_t ms) {
   GlobalExpectCount = (int32_t)((uint32_t)GlobalExpectCount + 1u);
   record->OrderNumber = GlobalExpectCount;
   CMockExpectParameters_I2c_delay(record, ms);
-  CMock_OptionsStart(&record->Options);
+  record->OptionsAt = 0u;
   Mock.I2c_delay_Last = record;
 }
 
-/* The record an option applies to, or null after failing at line. */
-static I2c_delay_Expectation* I2c_delay_CMockLatest(UnityLine line) {
+/* The options of the record an option applies to, made when the first is
+   set, or null after failing at line. */
+static I2c_delay_CMockOptions* I2c_delay_CMockLatest(UnityLine line) {
   I2c_delay_Expectation* record = Mock.I2c_delay_Last;
-  if (record == NULL || record->Options.Used != 0u) {
+  I2c_delay_CMockOptions* options =
+      record == NULL ? NULL : (I2c_delay_CMockOptions*)CMock_OptionsAt(record, record->OptionsAt);
+  if (record == NULL || (options != NULL && options->Options.Used != 0u)) {
     UnityFail("Function 'I2c_delay' has no expectation waiting for an option.", line);
     return NULL;
   }
-  return record;
+  if (options != NULL) return options;
+  return (I2c_delay_CMockOptions*)CMock_OptionsMake(record, &record->OptionsAt,
+                                          sizeof(I2c_delay_CMockOptions), line);
 }
 
 void I2c_delay_CMockRepeat(UnityLine line, uint32_t n) {
-  I2c_delay_Expectation* record = I2c_delay_CMockLatest(line);
-  if (record == NULL) return;
-  CMock_OptionsRepeat(&record->Options, record->OrderNumber, n,
+  I2c_delay_CMockOptions* options = I2c_delay_CMockLatest(line);
+  if (options == NULL) return;
+  CMock_OptionsRepeat(&options->Options, Mock.I2c_delay_Last->OrderNumber, n,
                       "Function 'I2c_delay' repeats only its latest "
                       "expectation, 1 or more times.", line);
 }
 
 void I2c_delay_CMockUnchecked_ms(UnityLine line) {
-  I2c_delay_Expectation* record = I2c_delay_CMockLatest(line);
-  if (record != NULL) record->Options.Unchecked |= 1u;
+  I2c_delay_CMockOptions* options = I2c_delay_CMockLatest(line);
+  if (options != NULL) options->Options.Unchecked |= 1u;
 }
 
 void I2c_delay_CMockAnyNumber(void) {
@@ -620,32 +678,36 @@ void MockI2c_Verify(void) {
   if (Mock.I2c_write_Queue != NULL) {
     const I2c_write_Expectation* pending =
         CMOCK_GUTS_RECORD(I2c_write_Expectation, Mock.I2c_write_Queue);
-    CMock_OptionsVerifyRepeat(&pending->Options,
-                              "Function 'I2c_write' called less times than repeated.",
-                              pending->SourceLine);
+    CMock_OptionsVerifyRepeat(
+        (const CMock_ExpectOptions*)CMock_OptionsAt(pending, pending->OptionsAt),
+        "Function 'I2c_write' called less times than repeated.",
+        pending->SourceLine);
     UnityFail("Function 'I2c_write' called less times than expected.", line);
   }
   if (Mock.I2c_read_Queue != NULL) {
     const I2c_read_Expectation* pending =
         CMOCK_GUTS_RECORD(I2c_read_Expectation, Mock.I2c_read_Queue);
-    CMock_OptionsVerifyRepeat(&pending->Options,
-                              "Function 'I2c_read' called less times than repeated.",
-                              pending->SourceLine);
+    CMock_OptionsVerifyRepeat(
+        (const CMock_ExpectOptions*)CMock_OptionsAt(pending, pending->OptionsAt),
+        "Function 'I2c_read' called less times than repeated.",
+        pending->SourceLine);
     UnityFail("Function 'I2c_read' called less times than expected.", line);
   }
   if (Mock.I2c_status_Queue != NULL) {
     const I2c_status_Expectation* pending =
         CMOCK_GUTS_RECORD(I2c_status_Expectation, Mock.I2c_status_Queue);
-    CMock_OptionsVerifyRepeat(&pending->Options,
-                              "Function 'I2c_status' called less times than repeated.",
-                              pending->SourceLine);
+    CMock_OptionsVerifyRepeat(
+        (const CMock_ExpectOptions*)CMock_OptionsAt(pending, pending->OptionsAt),
+        "Function 'I2c_status' called less times than repeated.",
+        pending->SourceLine);
     UnityFail("Function 'I2c_status' called less times than expected.", line);
   }
   if (Mock.I2c_delay_Queue != NULL) {
     const I2c_delay_Expectation* pending = Mock.I2c_delay_Queue;
-    CMock_OptionsVerifyRepeat(&pending->Options,
-                              "Function 'I2c_delay' called less times than repeated.",
-                              pending->SourceLine);
+    CMock_OptionsVerifyRepeat(
+        (const CMock_ExpectOptions*)CMock_OptionsAt(pending, pending->OptionsAt),
+        "Function 'I2c_delay' called less times than repeated.",
+        pending->SourceLine);
     UnityFail("Function 'I2c_delay' called less times than expected.", line);
   }
   if (GlobalOrderError != NULL) {
