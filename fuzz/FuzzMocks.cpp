@@ -96,9 +96,11 @@ enum I2cAction {
   ActExpect, ActCall, ActRepeat, ActUnchecked, ActContents, ActOutput, ActAnyNumber,
   ActCallback, ActStrict
 };
-// Arena bytes of one expectation of each I2c function, options included:
-// measured once at start-up, since the record's layout is the compiler's.
+// Arena bytes of one expectation of each I2c function, and of the block
+// that its first option adds: measured once at start-up, since the
+// layouts are the compiler's.
 uint32_t s_i2cNeed[I2cFunctions];
+uint32_t s_i2cOptionsNeed[I2cFunctions];
 const size_t kBufferBytes = 256;
 
 // One operation of the test body.
@@ -457,9 +459,16 @@ struct I2cRecord {
   uint32_t calls, used, unchecked;
   uint8_t address, result, pointer;
   uint16_t length, ms;
-  bool hasContents, hasOutput;
+  bool hasOptions, hasContents, hasOutput;
   std::string contents, output;
 };
+
+// The out-of-memory report of every mock but the shipped pair: what the
+// block needed and what the arena had left.
+std::string OutOfMemory(uint32_t need, uint32_t left) {
+  return ": CMock has run out of memory. Please allocate more. Needed " + std::to_string(need) +
+         " bytes, " + std::to_string(left) + " free.";
+}
 
 std::string I2cMessage(int f, const std::string& what) {
   return std::string(": Function '") + kI2cName[f] + "' " + what;
@@ -481,7 +490,10 @@ std::string ModelVerdict(uint16_t testLine, std::string* seen, uint32_t* callbac
   bool orderError = false;
   auto record = [&](Kind kind, const Op& op, std::string* fail) {
     if (kCapacity - fill < kNeed[kind]) {
-      *fail = FailLine(op.line, ": CMock has run out of memory. Please allocate more.");
+      // MockWide is generated; MockLed and MockTimer keep the shipped text.
+      *fail = FailLine(op.line, kind == WidePut || kind == WideGet
+                                    ? OutOfMemory(kNeed[kind], kCapacity - fill)
+                                    : ": CMock has run out of memory. Please allocate more.");
       return false;
     }
     fill += kNeed[kind];
@@ -499,12 +511,23 @@ std::string ModelVerdict(uint16_t testLine, std::string* seen, uint32_t* callbac
   auto i2c = [&](const Op& op, std::string* fail) {
     const int f = op.fn;
     const uint32_t size = kElementSize[f];
+    // The record an option applies to, its options block made by the
+    // first option.
     auto waiting = [&]() -> I2cRecord* {
       if (latest[f] < 0 || records[f][latest[f]].used != 0) {
         *fail = FailLine(op.line, I2cMessage(f, "has no expectation waiting for an option."));
         return nullptr;
       }
-      return &records[f][latest[f]];
+      I2cRecord* r = &records[f][latest[f]];
+      if (!r->hasOptions) {
+        if (kCapacity - fill < s_i2cOptionsNeed[f]) {
+          *fail = FailLine(op.line, OutOfMemory(s_i2cOptionsNeed[f], kCapacity - fill));
+          return nullptr;
+        }
+        fill += s_i2cOptionsNeed[f];
+        r->hasOptions = true;
+      }
+      return r;
     };
     auto store = [&](bool output) {
       I2cRecord* r = waiting();
@@ -517,7 +540,7 @@ std::string ModelVerdict(uint16_t testLine, std::string* seen, uint32_t* callbac
       }
       const uint32_t need = (op.count * size + 4 + 3) / 4 * 4;
       if (need > kCapacity - fill) {
-        *fail = FailLine(op.line, ": CMock has run out of memory. Please allocate more.");
+        *fail = FailLine(op.line, OutOfMemory(need, kCapacity - fill));
         return false;
       }
       fill += need;
@@ -529,7 +552,7 @@ std::string ModelVerdict(uint16_t testLine, std::string* seen, uint32_t* callbac
     switch (op.act) {
       case ActExpect: {
         if (kCapacity - fill < s_i2cNeed[f]) {
-          *fail = FailLine(op.line, ": CMock has run out of memory. Please allocate more.");
+          *fail = FailLine(op.line, OutOfMemory(s_i2cNeed[f], kCapacity - fill));
           return false;
         }
         fill += s_i2cNeed[f];
@@ -913,12 +936,19 @@ void ExpectClean(const char* after) {
   }
 }
 
-// One expectation of function s_measured on an empty arena, for its size.
+// One expectation of function s_measured on an empty arena, for its size;
+// then its first option, for the size of its options block.
 I2cFunction s_measured;
 void ExpectOne(void) {
   Op op = {};
   op.fn = s_measured;
   I2cExpect(op);
+}
+
+void UncheckOne(void) {
+  Op op = {};
+  op.fn = s_measured;
+  I2cUnchecked(op);
 }
 
 }  // namespace
@@ -932,6 +962,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (FuzzProtect(ExpectOne) != 0) FuzzPropertyFailed("one expectation", "", FuzzCaptureEnd());
     (void)FuzzCaptureEnd();
     s_i2cNeed[f] = CMock_Guts_MemBytesUsed();
+    FuzzCaptureBegin();
+    if (FuzzProtect(UncheckOne) != 0) FuzzPropertyFailed("one option", "", FuzzCaptureEnd());
+    (void)FuzzCaptureEnd();
+    s_i2cOptionsNeed[f] = CMock_Guts_MemBytesUsed() - s_i2cNeed[f];
     MockI2c_Destroy();
   }
   GlobalExpectCount = 0;
