@@ -54,6 +54,10 @@
 #     the mutation-testing report schema, and fails when the score is under
 #     THRESHOLD (0 by default). TIMEOUT (seconds) is each test's limit in a
 #     mutant's run; by default ten times the whole run without a mutant.
+#     Where <build>/coverage/reached-by.txt (blinkytest_coverage, in a
+#     coverage build) is newer than the copy and names the runner's tests
+#     (ADD_TESTS), each mutant runs only the tests that reach its lines, and
+#     one that none reaches counts as not reached without a run.
 #     The module's own library, if the runner links one, must be static, so
 #     that the mutated copy of its code is the one linked. The copy's
 #     property BLINKYTEST_MUTANT_TABLE names the table of its mutants, and
@@ -359,9 +363,12 @@ function(add_mutation_test runner)
     endforeach()
     # A path, not the target: the tool runs on the host, never through
     # the cross build's emulator.
+    # The per-test coverage that blinkytest_coverage writes, where a
+    # coverage build has it: each mutant then runs the tests that reach it.
     add_test(NAME ${runner}.mutation
              COMMAND $<TARGET_FILE:BlinkyTest::mutants> --table ${table}
                      --json ${CMAKE_BINARY_DIR}/mutation/${runner}.json ${options}
+                     --coverage ${CMAKE_BINARY_DIR}/coverage/reached-by.txt --name ${runner}
                      -- $<TARGET_FILE:${copy}>)
     cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
     set_tests_properties(${runner}.mutation PROPERTIES LABELS mutation PROCESSORS ${cores})

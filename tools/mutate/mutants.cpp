@@ -2,9 +2,17 @@
 // several at once, and decides each mutant's verdict.
 //
 //   mutants --table FILE [--json FILE] [--threshold PERCENT] [--timeout SECONDS]
-//           [--jobs N] [--emulator WORD]... -- RUNNER [ARGUMENT]...
+//           [--jobs N] [--emulator WORD]... [--coverage FILE --name NAME]
+//           -- RUNNER [ARGUMENT]...
 //
 // The arguments after RUNNER go to every run of it (a --filter, say).
+//
+// --coverage FILE names per-test coverage, lines "<source>:<line>: <test>..."
+// with tests named <NAME>.<function> for the runner's own tests (--name
+// NAME): a mutant then runs only the tests that reach its lines, and one
+// that no test reaches is not reached without a run. The file is used only
+// where it exists, is newer than RUNNER and names tests of NAME for the
+// mutant's source; otherwise every test runs.
 // A mutant is killed when a test fails (a crash, labelled, counts too),
 // timed out when a test or the whole run passes its time limit, survived
 // when every test passes with the mutant reached, and not reached when no
@@ -53,6 +61,8 @@ struct Mutant {
   // The verdict.
   std::string status;  // Killed, Survived, NoCoverage, Timeout, RuntimeError
   std::string reason, killer;
+  std::vector<std::string> coveredBy;  // from per-test coverage, where known
+  bool covered = false;                // coveredBy holds what coverage says
   unsigned testsRun = 0;
   double milliseconds = 0;
 };
@@ -79,11 +89,13 @@ struct Options {
   std::vector<std::string> emulator;
   std::string runner;
   std::vector<std::string> runnerArgs;
+  std::string coverage, name;
 };
 
 int Usage() {
   std::cerr << "usage: mutants --table FILE [--json FILE] [--threshold PERCENT] "
-               "[--timeout SECONDS] [--jobs N] [--emulator WORD]... -- RUNNER [ARGUMENT]...\n";
+               "[--timeout SECONDS] [--jobs N] [--emulator WORD]... [--coverage FILE --name NAME] "
+               "-- RUNNER [ARGUMENT]...\n";
   return 2;
 }
 
@@ -369,6 +381,11 @@ std::string Report(const std::vector<SourceFile>& files, const std::vector<Mutan
              std::to_string(m.endColumn) + "}}, \"status\": " + Json(m.status);
       if (!m.reason.empty()) out += ", \"statusReason\": " + Json(m.reason);
       if (!m.killer.empty()) out += ", \"killedBy\": [" + Json(m.killer) + "]";
+      if (m.covered) {
+        out += ", \"coveredBy\": [";
+        for (size_t t = 0; t < m.coveredBy.size(); ++t) out += (t == 0 ? "" : ", ") + Json(m.coveredBy[t]);
+        out += "]";
+      }
       out += ", \"testsCompleted\": " + std::to_string(m.testsRun) + ", \"duration\": " +
              std::to_string(static_cast<long>(m.milliseconds)) + "}";
       first = false;
@@ -407,6 +424,60 @@ bool WriteWhole(const std::string& path, const std::string& text) {
   return std::rename(temporary.c_str(), path.c_str()) == 0;
 }
 
+// Per-test coverage: for each source, by its normal absolute path, the
+// runner's tests that reach each line.
+using LineTests = std::map<unsigned, std::vector<std::string>>;
+
+std::string NormalPath(const std::string& path) {
+  return std::filesystem::absolute(path).lexically_normal().string();
+}
+
+// Reads the lines "<path>:<line>: <test> <test>..." of file, keeping the
+// tests named "<name>.<function>" as their function.
+std::map<std::string, LineTests> ReadCoverage(const std::string& file, const std::string& name) {
+  std::map<std::string, LineTests> coverage;
+  std::ifstream in(file);
+  std::string text;
+  const std::string prefix = name + ".";
+  while (std::getline(in, text)) {
+    const size_t colon = text.find(": ");
+    if (colon == std::string::npos) continue;
+    const size_t lineAt = text.rfind(':', colon - 1);
+    if (lineAt == std::string::npos) continue;
+    const unsigned line = static_cast<unsigned>(std::strtoul(text.c_str() + lineAt + 1, nullptr, 10));
+    std::istringstream tests(text.substr(colon + 2));
+    std::string test;
+    while (tests >> test) {
+      if (test.rfind(prefix, 0) != 0) continue;
+      coverage[NormalPath(text.substr(0, lineAt))][line].push_back(test.substr(prefix.size()));
+    }
+  }
+  return coverage;
+}
+
+// Marks each mutant of a source that the coverage knows with the tests
+// that reach its lines.
+void ApplyCoverage(const std::map<std::string, LineTests>& coverage,
+                   const std::vector<SourceFile>& files, std::vector<Mutant>* mutants) {
+  for (Mutant& m : *mutants) {
+    for (const SourceFile& file : files) {
+      if (file.shown != m.path) continue;
+      const auto known = coverage.find(NormalPath(file.path));
+      if (known == coverage.end()) continue;
+      m.covered = true;
+      for (unsigned line = m.line; line <= m.endLine; ++line) {
+        const auto tests = known->second.find(line);
+        if (tests == known->second.end()) continue;
+        for (const std::string& test : tests->second) {
+          if (std::find(m.coveredBy.begin(), m.coveredBy.end(), test) == m.coveredBy.end()) {
+            m.coveredBy.push_back(test);
+          }
+        }
+      }
+    }
+  }
+}
+
 bool ParseNumber(const std::string& text, double max, double* value) {
   char* end = nullptr;
   *value = std::strtod(text.c_str(), &end);
@@ -433,6 +504,10 @@ int main(int argc, char** argv) {
       options.json = value;
     } else if (arg == "--emulator") {
       options.emulator.push_back(value);
+    } else if (arg == "--coverage") {
+      options.coverage = value;
+    } else if (arg == "--name") {
+      options.name = value;
     } else if (arg == "--threshold" && ParseNumber(value, 100, &number)) {
       options.threshold = number;
     } else if (arg == "--timeout" && ParseNumber(value, 86400, &number) && number >= 1) {
@@ -443,7 +518,9 @@ int main(int argc, char** argv) {
       return Usage();
     }
   }
-  if (i >= argc || options.table.empty()) return Usage();
+  if (i >= argc || options.table.empty() || options.coverage.empty() != options.name.empty()) {
+    return Usage();
+  }
   options.runner = argv[i];
   options.runnerArgs.assign(argv + i + 1, argv + argc);
   // CTest's job count where the caller gave one, else every core.
@@ -468,6 +545,7 @@ int main(int argc, char** argv) {
   for (std::string& word : options.emulator) {
     if (word.find('/') != std::string::npos) word = std::filesystem::absolute(word).string();
   }
+  if (!options.coverage.empty()) options.coverage = std::filesystem::absolute(options.coverage).string();
   const std::filesystem::path runner = std::filesystem::absolute(options.runner);
   std::error_code moved;
   std::filesystem::current_path(runner.parent_path(), moved);
@@ -476,6 +554,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   options.runner = "./" + runner.filename().string();
+
+  // Per-test coverage, where there is some as new as the runner.
+  std::error_code unknown;
+  if (!options.coverage.empty() && std::filesystem::exists(options.coverage, unknown) &&
+      std::filesystem::last_write_time(options.coverage, unknown) >=
+          std::filesystem::last_write_time(runner, unknown)) {
+    ApplyCoverage(ReadCoverage(options.coverage, options.name), files, &mutants);
+  }
 
   // The tests must pass as written; their time sets the limit of a run.
   std::vector<std::string> baseArgs = {"--mutant=0"};
@@ -508,10 +594,24 @@ int main(int argc, char** argv) {
   RunAll(
       options.jobs, runLimit,
       [&](Run* run) {
+        // A mutant that no test reaches, by the coverage, needs no run.
+        while (nextMutant < mutants.size() && mutants[nextMutant].covered &&
+               mutants[nextMutant].coveredBy.empty()) {
+          Mutant& unreached = mutants[nextMutant++];
+          unreached.status = "NoCoverage";
+          unreached.reason = "no test reaches line " + std::to_string(unreached.line) + " by the coverage data";
+        }
         if (nextMutant == mutants.size()) return false;
         Mutant* m = &mutants[nextMutant++];
         std::vector<std::string> args = {"--mutant=" + std::to_string(m->id), "--stop-at-failure",
                                          "--timeout=" + std::to_string(testLimit)};
+        // Only the tests that reach the mutant, where the list is short
+        // enough for a target's command line.
+        std::string filter;
+        for (const std::string& test : m->coveredBy) filter += (filter.empty() ? "--filter=" : ":") + test;
+        if (!filter.empty() && (options.emulator.empty() || filter.size() <= kFirstArgumentMax)) {
+          args.push_back(filter);
+        }
         // The tests that killed most so far, as many as fit in a short
         // argument: a target's semihosting command line holds little.
         std::string first;
