@@ -34,6 +34,8 @@ endif()
 
 set(missed "")
 foreach(name IN LISTS names)
+  # What an earlier run of a mockgen that took the name wrote goes first.
+  file(REMOVE_RECURSE ${OUT_DIR}/${name})
   execute_process(COMMAND ${TOOL} -o ${OUT_DIR}/${name} --only ${name} -DCASE_LIBRARY=${name}
                           ${HEADER}
                   RESULT_VARIABLE status ERROR_VARIABLE err)
