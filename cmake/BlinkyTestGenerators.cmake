@@ -185,7 +185,24 @@ function(add_test_runner target)
   endif()
   if(arg_ADD_TESTS)
     _blinkytest_add_tests()
+    # Whether this folder enables testing is known once it is read whole.
+    # A deferred call reads its arguments when it runs: EVAL fixes the name.
+    cmake_language(EVAL CODE
+                   "cmake_language(DEFER CALL _blinkytest_check_testing_enabled [[${target}]])")
   endif()
+endfunction()
+
+# Warns when the folder of an add_test_runner(... ADD_TESTS) ends without
+# testing enabled: CMake then writes none of its tests and ctest finds no
+# test at all, which reads like a pass. BUILD_TESTING OFF is a choice and
+# passes without a word.
+function(_blinkytest_check_testing_enabled target)
+  if(CMAKE_TESTING_ENABLED OR (DEFINED BUILD_TESTING AND NOT BUILD_TESTING))
+    return()
+  endif()
+  message(WARNING "add_test_runner(${target} ... ADD_TESTS): testing is not enabled here, so "
+                  "ctest finds none of its tests; add include(CTest) to the top-level "
+                  "CMakeLists.txt, before the folders that add tests")
 endfunction()
 
 # Writes the runner with runnergen at build time and adds it to target; a
@@ -233,6 +250,11 @@ endmacro()
 # GoogleTest module does, so nothing runs on the target to find them and a
 # cross build registers them through its emulator. An IGNORE result line
 # makes CTest report the test skipped; a FAIL ends with a nonzero status.
+# Each test runs one test function, so its output, which CTest's JUnit
+# report keeps as the case's system-out, is that test's result line and a
+# summary. No FAIL pattern is set: CTest would report the pattern, never
+# the line it matched, and a pattern once set cannot be taken back by a
+# project that expects a test to fail (PASS_REGULAR_EXPRESSION).
 # A macro, so that it sees add_test_runner's variables.
 macro(_blinkytest_add_tests)
   set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_tests.cmake)

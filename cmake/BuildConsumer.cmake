@@ -162,6 +162,19 @@ if(MODE STREQUAL "installed")
     if(NOT junit MATCHES "<testcase name=\"${pattern}\"[^>]* status=\"${status}\"")
       message(FATAL_ERROR "no JUnit test case ${name} with status ${status}:\n${junit}")
     endif()
+    # A failed case holds the runner's FAIL line, as the whole run prints
+    # it, in its output, which a CI server shows beside the case.
+    if(status STREQUAL "fail")
+      string(REGEX MATCH "<testcase name=\"${pattern}\".*" rest "${junit}")
+      string(FIND "${rest}" "</testcase>" end)
+      string(SUBSTRING "${rest}" 0 ${end} case_xml)
+      string(REGEX REPLACE "^[^.]*[.]" "" test "${name}")
+      file(STRINGS ${CONSUMER_DIR}/test/expected/failures.txt fail_line REGEX ":${test}:FAIL")
+      string(FIND "${case_xml}" "${fail_line}\n" at)
+      if(NOT case_xml MATCHES "<failure " OR NOT fail_line OR at EQUAL -1)
+        message(FATAL_ERROR "JUnit case ${name} lacks its FAIL line ${fail_line}:\n${case_xml}")
+      endif()
+    endif()
   endforeach()
 
   # The installed report tool reads the runner's output.
