@@ -1,6 +1,6 @@
 // The expectation arena against an independent model, step by step:
-// arbitrary sequences of CMock_Guts_MemNew (any size), CMock_Guts_MemChain
-// and CMock_Guts_MemNext on live, stale, foreign, null and misaligned
+// arbitrary sequences of CMock_Guts_MemNew (any size), CMock_Guts_MemChain,
+// CMock_Guts_MemAppend and CMock_Guts_MemNext on live, stale, foreign, null and misaligned
 // pointers, CMock_Guts_MemFreeAll, and writes into live payloads (which is
 // how a misaligned pointer meets a damaged link word). Properties: every
 // answer and both byte counts equal the model's, and the buffer holds
@@ -117,6 +117,23 @@ Answer ModelChain(const void* root, const void* obj) {
   return Answer{false, rootAt};
 }
 
+// "Returns null and writes nothing when root, tail or obj lies outside the
+// filled part, when tail is not the last block of a chain (its link is not
+// 0), or when they are not in the order in which blocks are handed out
+// (root at or before tail, obj after it)", with "lies outside" as for
+// CMock_Guts_MemChain: below the buffer's start plus 4 there is no link
+// word. Otherwise obj's offset goes into tail's link and the answer is
+// root; for a null root it is obj, which the caller compares directly.
+Answer ModelAppend(const void* root, const void* tail, const void* obj) {
+  uint32_t rootAt, tailAt, objAt;
+  if (!HasLink(root, &rootAt) || !HasLink(tail, &tailAt) || !HasLink(obj, &objAt)) {
+    return kNull;
+  }
+  if (tailAt < rootAt || objAt <= tailAt || ModelLink(tailAt) != 0) return kNull;
+  memcpy(s_model.bytes + tailAt - kLink, &objAt, sizeof objAt);
+  return Answer{false, rootAt};
+}
+
 std::string Show(const void* p) {
   uint32_t offset;
   if (p == nullptr) return "null";
@@ -203,7 +220,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<void*> seen;
 
   while (FuzzMore(&in)) {
-    switch (FuzzByte(&in) % 6) {
+    const uint8_t op = FuzzByte(&in);
+    // The top four operation bytes append after a tail; the rest keep the
+    // operations of the seed inputs.
+    if (op >= 252) {
+      void* root = PickPointer(&in, live, seen);
+      void* tail = PickPointer(&in, live, seen);
+      void* obj = PickPointer(&in, live, seen);
+      const std::string what =
+          "MemAppend(" + Show(root) + ", " + Show(tail) + ", " + Show(obj) + ")";
+      if (root == nullptr) {
+        if (CMock_Guts_MemAppend(root, tail, obj) != obj) {
+          FuzzPropertyFailed(what.c_str(), Show(obj), "another pointer");
+        }
+        continue;
+      }
+      const Answer model = ModelAppend(root, tail, obj);
+      Compare(what.c_str(), model, CMock_Guts_MemAppend(root, tail, obj));
+      continue;
+    }
+    switch (op % 6) {
       case 0: {
         const uint32_t request = PickSize(&in);
         const Answer model = ModelNew(request);

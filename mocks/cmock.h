@@ -35,12 +35,13 @@ void* CMock_Guts_MemChain(void* root, void* obj);
 /* Appends obj to the chain headed by root whose last block is tail, in
    constant time, and returns the head: obj when root is null (tail and obj
    are not looked at), otherwise root. Returns null and writes nothing when
-   root, tail or obj lies outside the filled part, when tail is not the
-   last block of a chain (its link is not 0), or when they are not in the
-   order in which blocks are handed out (root at or before tail, obj after
-   it). So a root or tail held over a reset is refused as
-   CMock_Guts_MemChain refuses such a root, and so is one that blocks
-   handed out since cover in another order. */
+   root, tail or obj lies outside the filled part (or below the buffer's
+   start plus 4, where no link word is), when tail is not the last block
+   of a chain (its link is not 0), or when they are not in the order in
+   which blocks are handed out (root at or before tail, obj after it). So
+   a root or tail held over a reset is refused as CMock_Guts_MemChain
+   refuses such a root, and so is one that blocks handed out since cover
+   in another order. */
 void* CMock_Guts_MemAppend(void* root, void* tail, void* obj);
 
 /* Returns the block after obj on its chain, or null for the last block,

@@ -74,9 +74,9 @@ std::string ArgumentCheck(const Function& f, const Argument& a);
 // True when f has options.
 inline bool HasOptions(const Function& f) { return f.options; }
 
-// The header comment's sentence on the options, for a module whose
-// functions have them.
-std::string OptionsSummary();
+// The header comment's sentence on the options, for a module where some
+// function has them: which functions, and what they are.
+std::string OptionsSummary(const std::vector<Function>& functions);
 
 // Declarations appended to the header: callback types, options and modes
 // of the functions that have options.

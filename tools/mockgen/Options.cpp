@@ -49,8 +49,25 @@ const size_t kUncheckedArgs = 32;
 
 }  // namespace
 
-std::string OptionsSummary() {
-  return " Besides the expectations, each function has the options of the "
+std::string OptionsSummary(const std::vector<Function>& functions) {
+  std::vector<std::string> with;
+  bool all = true;
+  for (const Function& f : functions) {
+    if (HasOptions(f)) {
+      with.push_back(f.name);
+    } else {
+      all = all && f.noReturn;
+    }
+  }
+  std::string who = "each function";
+  if (!all) {
+    who = with.size() == 1 ? with[0] : "each of ";
+    for (size_t i = 0; with.size() > 1 && i < with.size(); ++i) {
+      if (i > 0) who += i + 1 == with.size() ? " and " : ", ";
+      who += with[i];
+    }
+  }
+  return " Besides the expectations, " + who + " has the options of the "
          "expectation just recorded for it (_CMockRepeat, _CMockUnchecked_<arg>, "
          "and for pointer arguments _CMockContents_<arg> and _CMockOutput_<arg>) "
          "and two modes for calls that find no expectation waiting "

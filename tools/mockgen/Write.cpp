@@ -377,7 +377,7 @@ std::string Header(const std::string& name, const std::string& headerFile, Langu
       " driver: records expected calls and checks the calls that the module "
       "under test makes. Every report ends the test through " +
       (withOptions ? "the framework's checks." : Join(checks, " or ") + ".") +
-      (withOptions ? OptionsSummary() : ""));
+      (withOptions ? OptionsSummary(functions) : ""));
   out += "#ifndef " + guard + "\n#define " + guard + "\n\n";
   stdint = stdint || withOptions;  // the options count in uint32_t
   if (stdbool) out += "#include <stdbool.h>\n";
