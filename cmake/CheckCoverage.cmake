@@ -77,8 +77,12 @@ function(coverage name)
   # of its tests reaches, and the crc test reaches the crc alone.
   # One folder per CTest test, the mutation test left out: the runner's
   # own and one per test function, <runner>.<test>.
-  file(STRINGS ${CONSUMER_DIR}/test/TestHygro.cpp functions REGEX "^void test_[A-Za-z0-9_]*\\(void\\)")
-  list(TRANSFORM functions REPLACE "^void (test_[A-Za-z0-9_]*).*$" "TestHygro_Runner.\\1")
+  # The tests are those that runnergen lists, a row of a table each.
+  include(${CONSUMER_DIR}/test/TestHygro_Runner.cmake)
+  set(functions ${BLINKYTEST_TESTS})
+  list(TRANSFORM functions PREPEND "TestHygro_Runner.")
+  # A folder name keeps [A-Za-z0-9_.-]: a row's brackets become _.
+  list(TRANSFORM functions REPLACE "[^A-Za-z0-9_.-]" "_")
   set(expected TestHygro ${functions})
   list(SORT expected)
   file(GLOB tests RELATIVE ${out}/tests ${out}/tests/*)

@@ -723,6 +723,39 @@ extern "C" {
                  _16, _17, name, ...)                                             \
   name
 
+/* A table of rows as the generated runner reaches it: the first row, the
+   size of one and their number. */
+typedef struct UnityRows {
+  const void* First;
+  uint32_t Size;
+  uint32_t Count;
+} UnityRows;
+
+/* Placed right before a test that takes one pointer to a row, it makes
+   the test run once per row of table, a static const array at file scope:
+
+     BT_PARAMS(kMeasures)
+     void test_Sensor_measure(const Measure* row) { ... }
+
+   Each row is a test of its own, test_Sensor_measure[high] after the row's
+   first member where that is a text, else test_Sensor_measure[0]. It
+   defines table##_BTRows with C linkage, which the runner reads, and gives
+   the test that follows C linkage too, so the runner can call it without
+   knowing the row's type; no semicolon follows it. */
+#ifdef __cplusplus
+#define BT_PARAMS(table)                                                            \
+  extern "C" const UnityRows table##_BTRows;                                        \
+  const UnityRows table##_BTRows = {table, (uint32_t)sizeof table[0],              \
+                                    (uint32_t)(sizeof table / sizeof table[0])};    \
+  extern "C"
+#else
+#define BT_PARAMS(table)                                                            \
+  extern const UnityRows table##_BTRows;                                            \
+  const UnityRows table##_BTRows = {table, (uint32_t)sizeof table[0],              \
+                                    (uint32_t)(sizeof table / sizeof table[0])};    \
+  extern
+#endif
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,5 +1,6 @@
 #include "unity_run.h"
 
+#include <setjmp.h>
 #include <stddef.h>
 #include <stdio.h>
 #include <string.h>
@@ -16,6 +17,8 @@ static const char* const FilterPrefix = "--filter=";
 static const char* const TimeoutPrefix = "--timeout=";
 static const char* const FirstPrefix = "--first=";
 static const char* const MutantPrefix = "--mutant=";
+static const char* const ShufflePrefix = "--shuffle=";
+static const char* const RepeatPrefix = "--repeat=";
 
 uint32_t UnityMutant;
 uint32_t UnityMutantReached;
@@ -46,8 +49,10 @@ static void MocksVerify(void) {
   for (uint32_t i = 0; i < RunMockCount; ++i) RunMocks[i].Verify();
 }
 
-/* The arena reader of the run for --arena-peak, null without it, and the
-   most that the running test's expectations held so far. */
+/* Whether --arena-peak was given, the runner's arena reader (null in a
+   runner without mocks, whose tests hold 0 bytes), and the most that the
+   running test's expectations held so far. */
+static int RunArenaPeakWanted;
 static uint32_t (*RunArenaBytesUsed)(void);
 static uint32_t RunArenaPeak;
 
@@ -86,14 +91,23 @@ static void PortTestBegin(void) { UnityPortTestBegin(RunLimitSeconds); }
 static const UnityTestHooks RunHooks = {PortTestBegin, MocksInit, MocksVerify, MocksDestroy,
                                         UnityPortTestEnd};
 
+/* Set while a round runs after its setUpAll failed: its tests fail
+   without running. */
+static int RunSetUpAllFailed;
+
 static void RunOne(const UnityTestEntry* test, uint32_t limitSeconds) {
   Unity.TestName = test->Name;
   Unity.TestLine = test->Line;
   ++Unity.TestCount;
+  if (RunSetUpAllFailed) {
+    if (setjmp(Unity.AbortPoint) == 0) UnityFailRunningTest(" setUpAll failed");
+    UnityConcludeTest();
+    return;
+  }
   RunLimitSeconds = limitSeconds;
   RunArenaPeak = 0;
   UnityRunTestSteps(test->Func, &RunHooks);
-  if (RunArenaBytesUsed != NULL) {
+  if (RunArenaPeakWanted) {
     RunPutText("Arena high-water mark of ");
     UnityPrint(test->Name);
     RunPutText(": ");
@@ -208,6 +222,9 @@ typedef struct RunOptions {
   int stopAtFailure;
   uint32_t mutant;
   int arenaPeak;
+  int shuffle;
+  uint32_t seed;
+  uint32_t repeat;
 } RunOptions;
 
 /* The index of the test named by the range [name, end), or TestCount. */
@@ -257,6 +274,7 @@ static int Refuse(int argc, char** argv, const char* what, const char* arg) {
 static int ParseOptions(const UnityRunner* runner, int argc, char** argv, RunOptions* options) {
   memset(options, 0, sizeof *options);
   options->limitSeconds = UNITY_TIME_LIMIT;
+  options->repeat = 1;
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     if (IsOption(arg, "--list")) {
@@ -271,12 +289,21 @@ static int ParseOptions(const UnityRunner* runner, int argc, char** argv, RunOpt
     } else if (StartsWith(arg, TimeoutPrefix)) {
       options->limitSeconds = ParseSeconds(arg + strlen(TimeoutPrefix));
       if (options->limitSeconds == 0) {
-        return Refuse(argc, argv, "a time limit other than whole seconds from 1 to 86400 in", arg);
+        return Refuse(argc, argv, "a number out of range in", arg);
+      }
+    } else if (IsOption(arg, "--shuffle")) {
+      options->shuffle = 1;
+    } else if (StartsWith(arg, ShufflePrefix)) {
+      if (!ParseBounded(arg + strlen(ShufflePrefix), UnityRunSeedMax, &options->seed)) {
+        return Refuse(argc, argv, "a number out of range in", arg);
+      }
+      options->shuffle = 2;
+    } else if (StartsWith(arg, RepeatPrefix)) {
+      if (!ParseBounded(arg + strlen(RepeatPrefix), UnityRunRepeatMax, &options->repeat) ||
+          options->repeat == 0) {
+        return Refuse(argc, argv, "a number out of range in", arg);
       }
     } else if (IsOption(arg, "--arena-peak")) {
-      if (runner->ArenaBytesUsed == NULL) {
-        return Refuse(argc, argv, "a runner without mocks has no arena for", arg);
-      }
       options->arenaPeak = 1;
     } else if (IsOption(arg, "--stop-at-failure")) {
       options->stopAtFailure = 1;
@@ -306,25 +333,14 @@ static int Selected(int argc, char** argv, const char* name) {
   return !filtered;
 }
 
-static void PrintUsage(const UnityRunner* runner, int argc, char** argv) {
+/* The synopsis only: every byte here is in every runner, and the guide
+   tells what each argument does. */
+static void PrintUsage(int argc, char** argv) {
   RunPutText("usage: ");
   RunPutText(ProgramName(argc, argv));
   RunPutText(
-      " [--list] [--filter=GLOB[:GLOB...]] [--timeout=SECONDS]\n"
-      "       [--first=NAME[:NAME...]] [--stop-at-failure] [--mutant=N] [--arena-peak]\n"
-      "       [--help]\n"
-      "Runs the tests of ");
-  UnityPrint(runner->SourceFile);
-  /* One short line per argument: every byte here is in every runner. */
-  RunPutText(
-      " in file order.\n"
-      "  --list             list path:line:name of what would run\n"
-      "  --filter=GLOBS     only the tests a glob matches (* and ?)\n"
-      "  --timeout=SECONDS  a time limit per test, 1 to 86400\n"
-      "  --first=NAMES      these tests first, in this order\n"
-      "  --stop-at-failure  nothing after the first failure\n"
-      "  --mutant=N         mutant N of a mutation build (0: none)\n"
-      "  --arena-peak       each test's arena high-water mark\n"
+      " [--list] [--filter=GLOBS] [--timeout=SECONDS] [--first=NAMES]\n"
+      "  [--stop-at-failure] [--mutant=N] [--arena-peak] [--shuffle[=SEED]] [--repeat=K]\n"
       "Exit status: failed tests, at most 255; 2: arguments refused.\n");
   UnityPortOutputFlush();
 }
@@ -375,7 +391,24 @@ static int RunSelected(const UnityRunner* runner, const RunOptions* options, int
   return 1;
 }
 
-/* The --first tests in their order, then the rest in table order. */
+/* The seed of the round in progress with --shuffle; its order is a
+   permutation of [0, 2^bits) with the indices past the table left out. */
+static uint32_t RunSeed;
+
+/* A bijection of [0, mask + 1) (mask one less than a power of two) that
+   the seed picks: an odd multiplier and an offset, a shift xor, and again.
+   It needs no memory, however long the table. */
+static uint32_t Permuted(uint32_t index, uint32_t mask) {
+  uint32_t h = RunSeed * 0x9E3779B1u;
+  h ^= h >> 15;
+  uint32_t x = (index * (h | 1u) + (h >> 8)) & mask;
+  x ^= x >> 1;
+  h *= 0x85EBCA77u;
+  return (x * ((h >> 3) | 1u) + (h >> 16)) & mask;
+}
+
+/* The --first tests in their order, then the rest in table order, or in
+   the round's shuffled order. */
 static void RunTests(const UnityRunner* runner, const RunOptions* options, int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (!StartsWith(argv[i], FirstPrefix)) continue;
@@ -390,18 +423,62 @@ static void RunTests(const UnityRunner* runner, const RunOptions* options, int a
       names = stop + 1;
     }
   }
-  for (uint32_t i = 0; i < runner->TestCount; ++i) {
+  if (runner->TestCount == 0) return;
+  uint32_t mask = 0;
+  while (mask < runner->TestCount - 1u) mask = mask * 2u + 1u;
+  for (uint32_t j = 0; j <= mask; ++j) {
+    const uint32_t i = options->shuffle ? Permuted(j, mask) : j;
+    if (i >= runner->TestCount) continue;
     const char* name = runner->Tests[i].Name == NULL ? "" : runner->Tests[i].Name;
     if (FirstNamed(argc, argv, name, strlen(name)) != NULL) continue;
     if (!RunSelected(runner, options, argc, argv, i)) return;
   }
 }
 
+/* A suite fixture under protection and the port's bracket, with its own
+   name and line in the result line of a failure. A failed or ignored
+   fixture is concluded as a test of its own; one that passes prints and
+   counts nothing. Returns nonzero when it passed. */
+static int RunFixture(const UnityTestEntry* fixture, uint32_t limitSeconds) {
+  Unity.TestName = fixture->Name;
+  Unity.TestLine = fixture->Line;
+  UnityWatchExit(1);
+  UnityPortTestBegin(limitSeconds);
+  if (setjmp(Unity.AbortPoint) == 0) fixture->Func();
+  UnityPortTestEnd();
+  UnityWatchExit(0);
+  if (Unity.TestFailed == 0 && Unity.TestIgnored == 0) return 1;
+  ++Unity.TestCount;
+  UnityConcludeTest();
+  return 0;
+}
+
+/* One round: setUpAll, the selected tests, tearDownAll. */
+static void RunRound(const UnityRunner* runner, const RunOptions* options, int argc, char** argv) {
+  RunSetUpAllFailed = 0;
+  if (runner->SetUpAll != NULL) RunSetUpAllFailed = !RunFixture(runner->SetUpAll, options->limitSeconds);
+  RunTests(runner, options, argc, argv);
+  RunSetUpAllFailed = 0;
+  if (runner->TearDownAll != NULL) (void)RunFixture(runner->TearDownAll, options->limitSeconds);
+}
+
+/* A seed for a bare --shuffle: the address of a local, which differs from
+   run to run where the stack is placed at random, and a count of calls. */
+static uint32_t FreshSeed(void) {
+  static uint32_t calls;
+  volatile uint32_t local = ++calls;
+  return (uint32_t)((uintptr_t)&local * 2654435761u + local) % (UnityRunSeedMax + 1u);
+}
+
+const void* UnityRowAt(const UnityRows* rows, uint32_t index) {
+  return (const char*)rows->First + (size_t)index * rows->Size;
+}
+
 int UnityRunTable(const UnityRunner* runner, int argc, char** argv) {
   RunOptions options;
   if (!ParseOptions(runner, argc, argv, &options)) return UnityRunUsageError;
   if (options.help) {
-    PrintUsage(runner, argc, argv);
+    PrintUsage(argc, argv);
     return 0;
   }
   uint32_t selected = 0;
@@ -421,13 +498,25 @@ int UnityRunTable(const UnityRunner* runner, int argc, char** argv) {
 
   RunMocks = runner->Mocks;
   RunMockCount = runner->Mocks == NULL ? 0 : runner->MockCount;
+  RunArenaPeakWanted = options.arenaPeak;
   RunArenaBytesUsed = options.arenaPeak ? runner->ArenaBytesUsed : NULL;
   Unity.SourceFile = runner->SourceFile;
   UnityMutant = options.mutant;
   UnityMutantReached = 0;
   UnityBegin();
   UnityPortRunBegin();
-  RunTests(runner, &options, argc, argv);
+  if (options.shuffle == 1) options.seed = FreshSeed();
+  if (options.shuffle) {
+    RunPutText("Shuffle seed: ");
+    UnityPrintNumberUnsigned(options.seed);
+    RunPutText("\n");
+    UnityPortOutputFlush();
+  }
+  for (uint32_t round = 0; round < options.repeat; ++round) {
+    if (options.stopAtFailure && Unity.FailureCount != 0) break;
+    RunSeed = options.seed + round;
+    RunRound(runner, &options, argc, argv);
+  }
   const int failures = UnityEnd();
   if (options.mutant != 0) {
     RunPutText("mutant ");

@@ -9,7 +9,7 @@
        {MockGpio_Init, MockGpio_Verify, MockGpio_Destroy},
      };
      static const UnityRunner Runner = {"test/TestButton.c", Tests, 1, Mocks, 1,
-                                        CMock_Guts_MemBytesUsed};
+                                        CMock_Guts_MemBytesUsed, 0, 0};
      int main(int argc, char** argv) { return UnityRunTable(&Runner, argc, argv); }
 
    No heap and no buffer: the filter is read from argv as each test is
@@ -20,6 +20,7 @@
 #include <stdint.h>
 
 #include "unity.h"
+#include "unity_checks.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -46,7 +47,9 @@ typedef struct UnityMockModule {
    be null when MockCount is 0. SourceFile is the first field of every
    result line and of every --list line. ArenaBytesUsed reads the mocks'
    arena fill mark (CMock_Guts_MemBytesUsed) for --arena-peak; null in a
-   runner without mocks, so that the framework links no arena of its own. */
+   runner without mocks, so that the framework links no arena of its own.
+   SetUpAll and TearDownAll, null when the test file has none, are the
+   suite fixtures that each round of the run calls around its tests. */
 typedef struct UnityRunner {
   const char* SourceFile;
   const UnityTestEntry* Tests;
@@ -54,6 +57,8 @@ typedef struct UnityRunner {
   const UnityMockModule* Mocks;
   uint32_t MockCount;
   uint32_t (*ArenaBytesUsed)(void);
+  const UnityTestEntry* SetUpAll;
+  const UnityTestEntry* TearDownAll;
 } UnityRunner;
 
 /* Exit status of a command line that the runner refuses. */
@@ -61,6 +66,9 @@ enum { UnityRunUsageError = 2 };
 
 /* Longest time limit that --timeout takes, in seconds (one day). */
 enum { UnityRunTimeoutMax = 86400 };
+
+/* Largest seed that --shuffle=SEED takes, and most rounds of --repeat. */
+enum { UnityRunSeedMax = 999999999, UnityRunRepeatMax = 65535 };
 
 /* Runs the runner's tests as its command line says and returns the exit
    status for main:
@@ -90,6 +98,16 @@ enum { UnityRunTimeoutMax = 86400 };
      the test's expectations held at once (read before each release of the
      mocks, so a resetTest inside the test counts too); refused by a runner
      without ArenaBytesUsed;
+   - --shuffle[=SEED] (SEED 0 to UnityRunSeedMax): the tests that no
+     --first names run in an order that the seed picks; a line
+     "Shuffle seed: N" comes before the results, so --shuffle=N repeats
+     the order of a run with a seed of its own picking;
+   - --repeat=K (1 to UnityRunRepeatMax): the whole selection runs K
+     times, round k with the seed N+k-1, and one summary counts them all;
+   - each round calls SetUpAll first and TearDownAll last, each under
+     protection: a failed SetUpAll prints its own FAIL line and every test
+     of the round then fails at its own line with " setUpAll failed",
+     without running; a failed fixture counts as a test and a failure;
    - --help: prints the usage on standard output and returns 0.
    An unknown or malformed argument, a --first name that no test has, a
    mutant the runner does not have, or a filter that matches no test,
@@ -97,6 +115,10 @@ enum { UnityRunTimeoutMax = 86400 };
    UnityRunUsageError. argc may be 0 (a target start-up without a
    command line). */
 int UnityRunTable(const UnityRunner* runner, int argc, char** argv);
+
+/* The row of rows at index, for the entry of one row in a generated
+   runner. */
+const void* UnityRowAt(const UnityRows* rows, uint32_t index);
 
 /* Nonzero when name matches glob: * stands for any run of characters
    (also none), ? for exactly one, every other character for itself. */

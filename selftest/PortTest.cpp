@@ -46,7 +46,7 @@ void DefaultHandlers(void) {
 
 void RunThenCrash(void) {
   DefaultHandlers();
-  const UnityRunner runner = {"p.c", kTests, 1, nullptr, 0, nullptr};
+  const UnityRunner runner = {"p.c", kTests, 1, nullptr, 0, nullptr, nullptr, nullptr};
   char name[] = "p";
   char* argv[] = {name, nullptr};
   UnityRunTable(&runner, 1, argv);
@@ -55,7 +55,7 @@ void RunThenCrash(void) {
 
 void CrashRepeatsInTest(void) {
   DefaultHandlers();
-  const UnityRunner runner = {"p.c", kTests, 2, kCrashingMock, 1, nullptr};
+  const UnityRunner runner = {"p.c", kTests, 2, kCrashingMock, 1, nullptr, nullptr, nullptr};
   char name[] = "p";
   char* argv[] = {name, nullptr};
   UnityRunTable(&runner, 1, argv);

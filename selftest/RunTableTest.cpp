@@ -78,7 +78,7 @@ const UnityMockModule kMocks[] = {
     {Init1, Verify1, Destroy1},
     {Init2, Verify2, Destroy2},
 };
-const UnityRunner kRunner = {"r.c", kTests, 3, kMocks, 2, nullptr};
+const UnityRunner kRunner = {"r.c", kTests, 3, kMocks, 2, nullptr, nullptr, nullptr};
 
 struct Captured {
   int status;
@@ -182,6 +182,18 @@ TEST_F(RunTable, ArgumentsSelectWhatRunsOrIsListed) {
        std::string(kPassA) + kFailB + kSummaryLine + "2 Tests 1 Failures 0 Ignored\nFAIL\n", "ab", 1},
       {{"--stop-at-failure", "--first=test_b"},
        std::string(kFailB) + kSummaryLine + "1 Tests 1 Failures 0 Ignored\nFAIL\n", "b", 1},
+      // Every round runs the whole selection; one summary counts them all.
+      {{"--repeat=2"},
+       std::string(kPassA) + kFailB + kIgnoreC + kPassA + kFailB + kIgnoreC + kSummaryLine +
+           "6 Tests 2 Failures 2 Ignored\nFAIL\n",
+       "abcabc", 2},
+      {{"--repeat=3", "--stop-at-failure"},
+       std::string(kPassA) + kFailB + kSummaryLine + "2 Tests 1 Failures 0 Ignored\nFAIL\n", "ab", 1},
+      // The seed is printed first; round k takes seed N+k-1.
+      {{"--shuffle=7", "--repeat=2"},
+       std::string("Shuffle seed: 7\n") + kIgnoreC + kPassA + kFailB + kFailB + kIgnoreC + kPassA +
+           kSummaryLine + "6 Tests 2 Failures 2 Ignored\nFAIL\n",
+       "cabbca", 2},
       {{"--stop-at-failure", "--filter=test_a:test_c"},
        std::string(kPassA) + kIgnoreC + kSummaryLine + "2 Tests 0 Failures 1 Ignored\nOK\n", "ac", 0},
   };
@@ -204,7 +216,7 @@ struct Refusal {
 TEST_F(RunTable, RefusedCommandLinesRunNothingAndSayWhyOnStandardError) {
   const std::string hint = "; --help lists the arguments\n";
   const std::string empty = "prog: an empty pattern in ";
-  const std::string limit = "prog: a time limit other than whole seconds from 1 to 86400 in ";
+  const std::string limit = "prog: a number out of range in ";
   std::vector<Refusal> rows = {
       {{"--verbose"}, "prog: unknown argument '--verbose'" + hint},
       {{"-list"}, "prog: unknown argument '-list'" + hint},
@@ -232,9 +244,15 @@ TEST_F(RunTable, RefusedCommandLinesRunNothingAndSayWhyOnStandardError) {
       {{"--first=test_"}, "prog: a name that no test has in '--first=test_'" + hint},
       {{"--first=test_a*"}, "prog: a name that no test has in '--first=test_a*'" + hint},
       {{"--stop-at-failure=1"}, "prog: unknown argument '--stop-at-failure=1'" + hint},
-      {{"--arena-peak"},
-       "prog: a runner without mocks has no arena for '--arena-peak'" + hint},
       {{"--arena-peak=1"}, "prog: unknown argument '--arena-peak=1'" + hint},
+      {{"--shuffle="}, limit + "'--shuffle='" + hint},
+      {{"--shuffle=1000000000"}, limit + "'--shuffle=1000000000'" + hint},
+      {{"--shuffle=-1"}, limit + "'--shuffle=-1'" + hint},
+      {{"--shuffle7"}, "prog: unknown argument '--shuffle7'" + hint},
+      {{"--repeat=0"}, limit + "'--repeat=0'" + hint},
+      {{"--repeat=65536"}, limit + "'--repeat=65536'" + hint},
+      {{"--repeat="}, limit + "'--repeat='" + hint},
+      {{"--repeat"}, "prog: unknown argument '--repeat'" + hint},
   };
   for (const char* mutant : {"--mutant=", "--mutant=4", "--mutant=-1", "--mutant=1x",
                              "--mutant=99999999999", "--mutant=4294967297"}) {
@@ -259,7 +277,8 @@ TEST_F(RunTable, HelpNamesEveryArgumentAndRunsNothing) {
   EXPECT_EQ("", std::string(g_trace));
   EXPECT_EQ(0u, r.out.find("usage: prog "));
   for (const char* arg : {"--list", "--filter=GLOB", "--timeout=SECONDS", "--first=NAME",
-                          "--stop-at-failure", "--mutant=N", "--arena-peak", "--help", "r.c"}) {
+                          "--stop-at-failure", "--mutant=N", "--arena-peak", "--shuffle[=SEED]",
+                          "--repeat=K"}) {
     EXPECT_NE(std::string::npos, r.out.find(arg)) << arg;
   }
 }
@@ -306,7 +325,7 @@ TEST_F(RunTable, HooksAndFixturesBracketEachTestVerifyingAfterTearDown) {
   for (const HookOrder& row : rows) {
     SetUp();
     g_tearDown = row.tearDown;
-    const UnityRunner runner = {"r.c", &row.test, 1, kMocks, 2, nullptr};
+    const UnityRunner runner = {"r.c", &row.test, 1, kMocks, 2, nullptr, nullptr, nullptr};
     const Captured r = RunWith(&runner, {});
     EXPECT_EQ(row.trace, std::string(g_trace)) << row.test.Name;
     EXPECT_EQ(row.out, r.out.substr(0, r.out.find(kSummaryLine))) << row.test.Name;
@@ -336,7 +355,7 @@ TEST_F(RunTable, ArenaPeakFollowsEachResultLine) {
       {test_fails_full, "test_fails_full", 60},
       {test_uses_none, "test_uses_none", 70},
   };
-  const UnityRunner runner = {"r.c", tests, 4, kMocks, 2, ArenaUsed};
+  const UnityRunner runner = {"r.c", tests, 4, kMocks, 2, ArenaUsed, nullptr, nullptr};
   g_arenaUsed = 0;
   const Captured r = RunWith(&runner, {"--arena-peak"});
   EXPECT_EQ(
@@ -356,7 +375,7 @@ TEST_F(RunTable, ArenaPeakFollowsEachResultLine) {
 }
 
 TEST_F(RunTable, WithoutMocksTheFixturesStillRun) {
-  const UnityRunner runner = {"r.c", kTests, 1, nullptr, 0, nullptr};
+  const UnityRunner runner = {"r.c", kTests, 1, nullptr, 0, nullptr, nullptr, nullptr};
   const Captured r = RunWith(&runner, {});
   EXPECT_EQ("S a T ", std::string(g_trace));
   EXPECT_EQ(std::string(kPassA) + kSummaryLine + "1 Tests 0 Failures 0 Ignored\nOK\n", r.out);
@@ -392,7 +411,7 @@ TEST_F(RunTable, MutantNumberReachesTheCodeAndTheRunSaysWhetherItWasReached) {
   };
   for (const MutantRun& row : rows) {
     SetUp();
-    const UnityRunner runner = {"m.c", tests, 2, nullptr, 0, nullptr};
+    const UnityRunner runner = {"m.c", tests, 2, nullptr, 0, nullptr, nullptr, nullptr};
     const Captured r = RunWith(&runner, row.args);
     SCOPED_TRACE(::testing::PrintToString(row.args));
     EXPECT_EQ(row.ran, std::string(g_ran));

@@ -26,6 +26,6 @@ static const UnityMockModule Mocks[] = {
 };
 
 static const UnityRunner Runner = {"selftest/cmodule/TestFlash.c", Tests, 6, Mocks, 2,
-                                   CMock_Guts_MemBytesUsed};
+                                   CMock_Guts_MemBytesUsed, 0, 0};
 
 int main(int argc, char** argv) { return UnityRunTable(&Runner, argc, argv); }

@@ -7,7 +7,10 @@
 //             TEST_FILE [DRIVER]...
 //
 // Every function `void test_...(void)` defined in TEST_FILE is run, in file
-// order, with the line of its name. PATH (TEST_FILE as given by default)
+// order, with the line of its name; a test `void test_...(const Row* row)`
+// right after BT_PARAMS(table) runs once per row of table, as
+// test_...[name] at the row's line. setUpAll and tearDownAll, where the
+// file defines them, run around the tests of each round. PATH (TEST_FILE as given by default)
 // is the text that every result line starts with. The runner's mock hooks
 // reset, verify and release the mock module Mock<DRIVER> of each DRIVER,
 // in the order given, then that of every other generated mock header
@@ -19,6 +22,7 @@
 #include <clang-c/Index.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -32,17 +36,108 @@ namespace {
 
 const char* const kTool = "runnergen";
 
+// One row of a BT_PARAMS table: the name its test carries in brackets
+// and the line of the row in the table.
+struct Row {
+  std::string name;
+  unsigned line = 0;
+};
+
 struct Test {
   std::string name;
   unsigned line = 0;
   bool cLinkage = false;  // declared extern "C" in a C++ file
+  std::string table;      // the BT_PARAMS table of a test over rows
+  std::vector<Row> rows;
+};
+
+// A static const array of the file, as a BT_PARAMS table may name it.
+struct Table {
+  std::string name;
+  std::vector<Row> rows;
 };
 
 struct Scan {
   std::string path;
   std::vector<Test> tests;
+  std::vector<Table> tables;
+  std::string pendingTable;  // named by the BT_PARAMS just read
+  Test setUpAll;             // empty names when the file has none
+  Test tearDownAll;
   std::string refusal;
 };
+
+const char* const kRowsSuffix = "_BTRows";
+
+// The first child of cursor, or the null cursor.
+CXCursor FirstChild(CXCursor cursor) {
+  CXCursor first = clang_getNullCursor();
+  clang_visitChildren(
+      cursor,
+      [](CXCursor child, CXCursor, CXClientData data) {
+        *static_cast<CXCursor*>(data) = child;
+        return CXChildVisit_Break;
+      },
+      &first);
+  return first;
+}
+
+// A row's first member as a row name: a plain string literal of the
+// characters [A-Za-z0-9_.-] only, else empty.
+std::string RowName(CXCursor row) {
+  CXCursor first = FirstChild(row);
+  // An implicit conversion wraps the literal.
+  while (!clang_Cursor_isNull(first) && clang_getCursorKind(first) == CXCursor_UnexposedExpr) {
+    first = FirstChild(first);
+  }
+  if (clang_Cursor_isNull(first) || clang_getCursorKind(first) != CXCursor_StringLiteral) return "";
+  const std::string literal = Text(clang_getCursorSpelling(first));
+  if (literal.size() < 3 || literal.front() != '"' || literal.back() != '"') return "";
+  const std::string name = literal.substr(1, literal.size() - 2);
+  for (const char c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '.' && c != '-') return "";
+  }
+  return name;
+}
+
+// The rows of an array variable: one per element of its type, each named
+// after its first member where that is a text no earlier row has, else
+// after its index, at the line of its initializer (the table's line for
+// an element left to zero).
+Table ReadTable(CXCursor var) {
+  Table table;
+  table.name = Text(clang_getCursorSpelling(var));
+  const long long count = clang_getArraySize(clang_getCursorType(var));
+  std::vector<CXCursor> inits;
+  clang_visitChildren(
+      var,
+      [](CXCursor child, CXCursor, CXClientData data) {
+        if (clang_getCursorKind(child) != CXCursor_InitListExpr) return CXChildVisit_Continue;
+        clang_visitChildren(
+            child,
+            [](CXCursor row, CXCursor, CXClientData rows) {
+              static_cast<std::vector<CXCursor>*>(rows)->push_back(row);
+              return CXChildVisit_Continue;
+            },
+            data);
+        return CXChildVisit_Break;
+      },
+      &inits);
+  for (long long i = 0; i < count; ++i) {
+    Row row;
+    row.line = LineOf(var);
+    if (i < static_cast<long long>(inits.size())) {
+      row.line = LineOf(inits[i]);
+      row.name = RowName(inits[i]);
+    }
+    for (const Row& other : table.rows) {
+      if (other.name == row.name) row.name.clear();
+    }
+    if (row.name.empty()) row.name = std::to_string(i);
+    table.rows.push_back(row);
+  }
+  return table;
+}
 
 CXChildVisitResult Visit(CXCursor cursor, CXCursor, CXClientData data) {
   Scan* scan = static_cast<Scan*>(data);
@@ -57,23 +152,51 @@ CXChildVisitResult Visit(CXCursor cursor, CXCursor, CXClientData data) {
       kind == CXCursor_Namespace) {
     return CXChildVisit_Recurse;
   }
+  if (kind == CXCursor_VarDecl) {
+    const std::string name = Text(clang_getCursorSpelling(cursor));
+    const std::string::size_type suffix = name.size() - std::string(kRowsSuffix).size();
+    if (name.size() > std::string(kRowsSuffix).size() && name.compare(suffix, std::string::npos, kRowsSuffix) == 0) {
+      scan->pendingTable = name.substr(0, suffix);
+    } else if (clang_getCursorType(cursor).kind == CXType_ConstantArray) {
+      scan->tables.push_back(ReadTable(cursor));
+    }
+    return CXChildVisit_Continue;
+  }
   if (kind != CXCursor_FunctionDecl || !clang_isCursorDefinition(cursor)) {
     return CXChildVisit_Continue;
   }
   Test test;
   test.name = Text(clang_getCursorSpelling(cursor));
   test.line = LineOf(cursor);
-  if (test.name.compare(0, 5, "test_") != 0) return CXChildVisit_Continue;
+  test.table = scan->pendingTable;
+  scan->pendingTable.clear();
+  const bool fixture = test.name == "setUpAll" || test.name == "tearDownAll";
+  if (test.name.compare(0, 5, "test_") != 0 && !fixture) {
+    if (!test.table.empty()) {
+      scan->refusal = scan->path + ":" + std::to_string(test.line) + ": BT_PARAMS(" + test.table +
+                      ") must stand right before the test that takes its rows";
+      return CXChildVisit_Break;
+    }
+    return CXChildVisit_Continue;
+  }
 
   // A test-named function that the runner cannot call is a mistake
   // better reported now than as a test that silently never runs.
   const CXType type = clang_getCursorType(cursor);
   const bool returnsVoid =
       clang_getCanonicalType(clang_getResultType(type)).kind == CXType_Void;
+  const int arguments = clang_getNumArgTypes(type);
+  const bool takesRow =
+      arguments == 1 && clang_getCanonicalType(clang_getArgType(type, 0)).kind == CXType_Pointer;
   std::string reason;
-  if (!returnsVoid || clang_getNumArgTypes(type) != 0 ||
-      clang_isFunctionTypeVariadic(type)) {
-    reason = "a test must be void " + test.name + "(void)";
+  if (!returnsVoid || clang_isFunctionTypeVariadic(type) ||
+      (test.table.empty() && arguments != 0) || (!test.table.empty() && !takesRow)) {
+    reason = test.table.empty() ? "a test must be void " + test.name + "(void)"
+                                : "a test after BT_PARAMS(" + test.table +
+                                      ") must be void " + test.name + "(const Row* row)";
+    if (test.table.empty() && takesRow) reason += ", or follow BT_PARAMS(table) to take a row";
+  } else if (fixture && !test.table.empty()) {
+    reason = "a suite fixture takes no rows";
   } else if (clang_Cursor_getStorageClass(cursor) == CX_SC_Static) {
     reason = "a test must not be static, since the runner calls it";
   } else if (clang_getCursorKind(clang_getCursorSemanticParent(cursor)) ==
@@ -81,6 +204,12 @@ CXChildVisitResult Visit(CXCursor cursor, CXCursor, CXClientData data) {
     reason = "a test must not be in a namespace, since the runner calls it by its plain name";
   } else if (clang_Cursor_isFunctionInlined(cursor)) {
     reason = "a test must not be inline, since the runner calls it from another file";
+  }
+  if (!test.table.empty() && reason.empty()) {
+    for (const Table& t : scan->tables) {
+      if (t.name == test.table) test.rows = t.rows;
+    }
+    if (test.rows.empty()) reason = "BT_PARAMS(" + test.table + ") names no array of rows of this file";
   }
   if (!reason.empty()) {
     scan->refusal = scan->path + ":" + std::to_string(test.line) + ": '" +
@@ -91,7 +220,13 @@ CXChildVisitResult Visit(CXCursor cursor, CXCursor, CXClientData data) {
   // both get one more underscore in front).
   const std::string mangled = Text(clang_Cursor_getMangling(cursor));
   test.cLinkage = mangled.compare(0, 2, "_Z") != 0 && mangled.compare(0, 3, "__Z") != 0;
-  scan->tests.push_back(test);
+  if (test.name == "setUpAll") {
+    scan->setUpAll = test;
+  } else if (test.name == "tearDownAll") {
+    scan->tearDownAll = test;
+  } else {
+    scan->tests.push_back(test);
+  }
   return CXChildVisit_Continue;
 }
 
@@ -110,6 +245,8 @@ struct RunnerInput {
   std::string testFile;
   std::string sourcePath;
   std::vector<Test> tests;
+  Test setUpAll;
+  Test tearDownAll;
   std::vector<std::string> drivers;
   bool isC = false;  // a C test file, so a C runner
 };
@@ -122,13 +259,41 @@ std::string Banner(const RunnerInput& in) {
 
 std::string HeaderLine(const RunnerInput& in) { return "/* " + Banner(in) + " */\n"; }
 
+// The name that each entry of the table carries: the test's, or for a
+// test over rows the test's and the row's in brackets.
+std::vector<std::pair<std::string, unsigned>> EntryNames(const Test& t) {
+  if (t.table.empty()) return {{t.name, t.line}};
+  std::vector<std::pair<std::string, unsigned>> names;
+  for (const Row& r : t.rows) names.push_back({t.name + "[" + r.name + "]", r.line});
+  return names;
+}
+
 // The tests' declarations; a C++ runner declares a test that the test
-// file declared extern "C" the same way, so that the names link.
+// file declared extern "C" the same way, so that the names link. A test
+// over rows has C linkage (BT_PARAMS gives it) and is declared to take
+// the row as it comes, the runner knowing nothing of its type; its table
+// and the entry functions that pass each row follow.
 std::string Declarations(const RunnerInput& in) {
   std::string out;
+  std::vector<const Test*> all;
+  for (const Test& t : in.tests) all.push_back(&t);
+  for (const Test* f : {&in.setUpAll, &in.tearDownAll}) {
+    if (!f->name.empty()) all.push_back(f);
+  }
+  for (const Test* t : all) {
+    const std::string linkage = t->cLinkage && !in.isC ? "extern \"C\" " : "";
+    if (t->table.empty()) {
+      out += linkage + "void " + t->name + "(void);\n";
+      continue;
+    }
+    out += linkage + "void " + t->name + "(const void* row);\n";
+    out += (in.isC ? "extern " : linkage) + "const UnityRows " + t->table + kRowsSuffix + ";\n";
+  }
   for (const Test& t : in.tests) {
-    out += std::string(t.cLinkage && !in.isC ? "extern \"C\" " : "") + "void " + t.name +
-           "(void);\n";
+    for (size_t i = 0; i < t.rows.size(); ++i) {
+      out += "\nstatic void " + t.name + "_BTRow" + std::to_string(i) + "(void) {\n  " + t.name +
+             "(UnityRowAt(&" + t.table + kRowsSuffix + ", " + std::to_string(i) + "));\n}\n";
+    }
   }
   return out;
 }
@@ -144,9 +309,26 @@ std::string TableRunner(const RunnerInput& in) {
   out += Declarations(in);
   out += "\nstatic const UnityTestEntry Tests[] = {\n";
   for (const Test& t : in.tests) {
-    out += "  {" + t.name + ", \"" + t.name + "\", " + std::to_string(t.line) + "},\n";
+    const auto names = EntryNames(t);
+    for (size_t i = 0; i < names.size(); ++i) {
+      const std::string func = t.table.empty() ? t.name : t.name + "_BTRow" + std::to_string(i);
+      out += "  {" + func + ", \"" + names[i].first + "\", " + std::to_string(names[i].second) +
+             "},\n";
+    }
   }
   out += "};\n\n";
+  std::string fixtures;
+  for (const Test* f : {&in.setUpAll, &in.tearDownAll}) {
+    if (f->name.empty()) {
+      fixtures += ", 0";
+      continue;
+    }
+    const std::string entry = f == &in.setUpAll ? "SetUpAll" : "TearDownAll";
+    out += "static const UnityTestEntry " + entry + " = {" + f->name + ", \"" + f->name + "\", " +
+           std::to_string(f->line) + "};\n";
+    fixtures += ", &" + entry;
+  }
+  if (fixtures != ", 0, 0") out += "\n";
   std::string mocks = "0";
   std::string arena = "0";
   if (!in.drivers.empty()) {
@@ -160,13 +342,16 @@ std::string TableRunner(const RunnerInput& in) {
     arena = "CMock_Guts_MemBytesUsed";
   }
   const std::string head = "static const UnityRunner Runner = {";
+  size_t entries = 0;
+  for (const Test& t : in.tests) entries += EntryNames(t).size();
   const std::string fields = "\"" + CStringBody(in.sourcePath) + "\", Tests, " +
-                             std::to_string(in.tests.size()) + ", " + mocks + ", " +
+                             std::to_string(entries) + ", " + mocks + ", " +
                              std::to_string(in.drivers.size()) + ",";
-  // The arena reader goes on a line of its own where one line would be
-  // longer than the rest of the code.
-  const bool oneLine = head.size() + fields.size() + arena.size() + 3 <= 100;
-  out += head + fields + (oneLine ? " " : "\n" + std::string(head.size(), ' ')) + arena +
+  const std::string rest = arena + fixtures;
+  // The arena reader and the fixtures go on a line of their own where one
+  // line would be longer than the rest of the code.
+  const bool oneLine = head.size() + fields.size() + rest.size() + 3 <= 100;
+  out += head + fields + (oneLine ? " " : "\n" + std::string(head.size(), ' ')) + rest +
          "};\n\n";
   out += "int main(int argc, char** argv) { return UnityRunTable(&Runner, argc, argv); }\n";
   return out;
@@ -178,7 +363,9 @@ std::string TableRunner(const RunnerInput& in) {
 std::string CTestList(const RunnerInput& in) {
   std::string out = "# " + Banner(in) + "\n";
   out += "set(BLINKYTEST_TESTS\n";
-  for (const Test& t : in.tests) out += "  \"" + t.name + "\"\n";
+  for (const Test& t : in.tests) {
+    for (const auto& name : EntryNames(t)) out += "  \"" + name.first + "\"\n";
+  }
   out += ")\n";
   return out;
 }
@@ -316,6 +503,8 @@ int main(int argc, char** argv) {
   in.testFile = testFile;
   in.sourcePath = sourcePath;
   in.tests = scan.tests;
+  in.setUpAll = scan.setUpAll;
+  in.tearDownAll = scan.tearDownAll;
   in.drivers = drivers;
   in.isC = isC;
   const std::string stem = std::filesystem::path(testFile).stem().string() + "_Runner";

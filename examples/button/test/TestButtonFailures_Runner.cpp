@@ -28,6 +28,6 @@ static const UnityMockModule Mocks[] = {
 };
 
 static const UnityRunner Runner = {"test/TestButtonFailures.cpp", Tests, 8, Mocks, 1,
-                                   CMock_Guts_MemBytesUsed};
+                                   CMock_Guts_MemBytesUsed, 0, 0};
 
 int main(int argc, char** argv) { return UnityRunTable(&Runner, argc, argv); }

@@ -20,6 +20,6 @@ static const UnityMockModule Mocks[] = {
 };
 
 static const UnityRunner Runner = {"test/TestButton.cpp", Tests, 4, Mocks, 1,
-                                   CMock_Guts_MemBytesUsed};
+                                   CMock_Guts_MemBytesUsed, 0, 0};
 
 int main(int argc, char** argv) { return UnityRunTable(&Runner, argc, argv); }

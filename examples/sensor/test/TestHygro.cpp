@@ -154,21 +154,29 @@ static void ExpectFrame(uint16_t t, uint16_t h, int damagedWord, int damage,
   BT_RECORD(I2c_read, Output_buffer, frame, sizeof frame);
 }
 
-void test_Hygro_rangeEnds(void)
+/* Both ends of each word, and the word below the top, where a divisor
+   or factor that is one off shows in the last digit: each row a test of
+   its own, named after its first member. */
+typedef struct {
+  const char* name;
+  uint16_t t, h;
+  int16_t degrees;
+  uint16_t percent;
+} RangeEnd;
+
+static const RangeEnd kRangeEnds[] = {
+    {"bottom", 0x0000, 0x0000, -4500, 0},
+    {"top", 0xFFFF, 0xFFFF, 13000, 10000},
+    {"belowTop", 0xFFFE, 0xFFFE, 12999, 9999},
+};
+
+BT_PARAMS(kRangeEnds)
+void test_Hygro_rangeEnds(const RangeEnd* row)
 {
-  /* Both ends of each word, and the word below the top, where a divisor
-     or factor that is one off shows in the last digit. */
-  static const struct { uint16_t t, h; int16_t degrees; uint16_t percent; } rows[] = {
-      {0x0000, 0x0000, -4500, 0},
-      {0xFFFF, 0xFFFF, 13000, 10000},
-      {0xFFFE, 0xFFFE, 12999, 9999},
-  };
-  for (size_t i = 0; i < sizeof rows / sizeof rows[0]; ++i) {
-    ExpectFrame(rows[i].t, rows[i].h, 0, 0, I2C_OK);
-    HygroReading reading = {7, 7};
-    BT_EQ_U8_MSG(HYGRO_OK, Hygro_measure(&reading), "result");
-    CheckReading(rows[i].degrees, rows[i].percent, &reading, BT_LINE);
-  }
+  ExpectFrame(row->t, row->h, 0, 0, I2C_OK);
+  HygroReading reading = {7, 7};
+  BT_EQ_U8_MSG(HYGRO_OK, Hygro_measure(&reading), "result");
+  CheckReading(row->degrees, row->percent, &reading, BT_LINE);
 }
 
 void test_Hygro_crcErrorInEitherWord(void)

@@ -10,11 +10,24 @@ void test_Hygro_nack(void);
 void test_Hygro_waitIdle(void);
 void test_Hygro_average(void);
 void test_Hygro_checkedReadFromModel(void);
-void test_Hygro_rangeEnds(void);
+extern "C" void test_Hygro_rangeEnds(const void* row);
+extern "C" const UnityRows kRangeEnds_BTRows;
 void test_Hygro_crcErrorInEitherWord(void);
 void test_Hygro_readNack(void);
 void test_Hygro_waitIdleGivesUp(void);
 void test_Hygro_averageOfOneAndAFailure(void);
+
+static void test_Hygro_rangeEnds_BTRow0(void) {
+  test_Hygro_rangeEnds(UnityRowAt(&kRangeEnds_BTRows, 0));
+}
+
+static void test_Hygro_rangeEnds_BTRow1(void) {
+  test_Hygro_rangeEnds(UnityRowAt(&kRangeEnds_BTRows, 1));
+}
+
+static void test_Hygro_rangeEnds_BTRow2(void) {
+  test_Hygro_rangeEnds(UnityRowAt(&kRangeEnds_BTRows, 2));
+}
 
 static const UnityTestEntry Tests[] = {
   {test_Hygro_crc8, "test_Hygro_crc8", 29},
@@ -24,18 +37,20 @@ static const UnityTestEntry Tests[] = {
   {test_Hygro_waitIdle, "test_Hygro_waitIdle", 75},
   {test_Hygro_average, "test_Hygro_average", 108},
   {test_Hygro_checkedReadFromModel, "test_Hygro_checkedReadFromModel", 120},
-  {test_Hygro_rangeEnds, "test_Hygro_rangeEnds", 157},
-  {test_Hygro_crcErrorInEitherWord, "test_Hygro_crcErrorInEitherWord", 174},
-  {test_Hygro_readNack, "test_Hygro_readNack", 186},
-  {test_Hygro_waitIdleGivesUp, "test_Hygro_waitIdleGivesUp", 195},
-  {test_Hygro_averageOfOneAndAFailure, "test_Hygro_averageOfOneAndAFailure", 208},
+  {test_Hygro_rangeEnds_BTRow0, "test_Hygro_rangeEnds[bottom]", 168},
+  {test_Hygro_rangeEnds_BTRow1, "test_Hygro_rangeEnds[top]", 169},
+  {test_Hygro_rangeEnds_BTRow2, "test_Hygro_rangeEnds[belowTop]", 170},
+  {test_Hygro_crcErrorInEitherWord, "test_Hygro_crcErrorInEitherWord", 182},
+  {test_Hygro_readNack, "test_Hygro_readNack", 194},
+  {test_Hygro_waitIdleGivesUp, "test_Hygro_waitIdleGivesUp", 203},
+  {test_Hygro_averageOfOneAndAFailure, "test_Hygro_averageOfOneAndAFailure", 216},
 };
 
 static const UnityMockModule Mocks[] = {
   {MockI2c_Init, MockI2c_Verify, MockI2c_Destroy},
 };
 
-static const UnityRunner Runner = {"test/TestHygro.cpp", Tests, 12, Mocks, 1,
-                                   CMock_Guts_MemBytesUsed};
+static const UnityRunner Runner = {"test/TestHygro.cpp", Tests, 14, Mocks, 1,
+                                   CMock_Guts_MemBytesUsed, 0, 0};
 
 int main(int argc, char** argv) { return UnityRunTable(&Runner, argc, argv); }

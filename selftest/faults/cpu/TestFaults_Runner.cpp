@@ -21,6 +21,6 @@ static const UnityTestEntry Tests[] = {
   {test_passes_last, "test_passes_last", 28},
 };
 
-static const UnityRunner Runner = {"selftest/faults/cpu/TestFaults.cpp", Tests, 8, 0, 0, 0};
+static const UnityRunner Runner = {"selftest/faults/cpu/TestFaults.cpp", Tests, 8, 0, 0, 0, 0, 0};
 
 int main(int argc, char** argv) { return UnityRunTable(&Runner, argc, argv); }

@@ -1,0 +1,23 @@
+# Runs PROGRAM (through EMULATOR when given) with --shuffle, reads the seed
+# that it prints first, and runs it again with --shuffle=<seed>: both runs
+# must print the same text, every test once.
+foreach(var PROGRAM)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "CheckShuffleReplay: ${var} is not set")
+  endif()
+endforeach()
+execute_process(COMMAND ${EMULATOR} ${PROGRAM} --shuffle OUTPUT_VARIABLE first TIMEOUT 30)
+if(NOT first MATCHES "^Shuffle seed: ([0-9]+)\n")
+  message(FATAL_ERROR "no seed first:\n${first}")
+endif()
+set(seed ${CMAKE_MATCH_1})
+execute_process(COMMAND ${EMULATOR} ${PROGRAM} --shuffle=${seed} OUTPUT_VARIABLE again TIMEOUT 30)
+if(NOT first STREQUAL again)
+  message(FATAL_ERROR "--shuffle=${seed} ran otherwise:\n${again}\nthan --shuffle:\n${first}")
+endif()
+string(REGEX MATCHALL ":(PASS|FAIL)" results "${first}")
+list(LENGTH results count)
+if(NOT count EQUAL 7)
+  message(FATAL_ERROR "${count} results, expected 7:\n${first}")
+endif()
+message(STATUS "seed ${seed} replays its order")
