@@ -60,6 +60,11 @@ extern "C" {
 #define BT_ELEMENTS_OF_WIDTH_(p, width) \
   ((void)sizeof(char[sizeof(*(p)) == (width) && sizeof(*(p) | 0) != 0 ? 1 : -1]), (p))
 
+/* Array p as it is, when its elements are as wide as a float: an array of
+   double stops the compile here, which C would only warn about. */
+#define BT_ELEMENTS_OF_FLOAT_(p) \
+  ((void)sizeof(char[sizeof(*(p)) == sizeof(float) ? 1 : -1]), (p))
+
 /* ---- Equal numbers. The 8-, 16- and 32-bit forms print as the 32-bit
    check does; the 64-bit forms print all 64 bits. ---- */
 
@@ -609,8 +614,9 @@ extern "C" {
 #define BT_EQ_ARRAY_X8_MSG_AT(line, e, a, n, msg) BT_EQ_ARRAY_(line, 1, UnityStyleHex8, e, a, n, msg)
 #define BT_EQ_ARRAY_X16_MSG_AT(line, e, a, n, msg) BT_EQ_ARRAY_(line, 2, UnityStyleHex16, e, a, n, msg)
 #define BT_EQ_ARRAY_X32_MSG_AT(line, e, a, n, msg) BT_EQ_ARRAY_(line, 4, UnityStyleHex32, e, a, n, msg)
-#define BT_EQ_ARRAY_FLOAT_MSG_AT(line, e, a, n, msg) \
-  UnityAssertEqualFloatArray((e), (a), (uint32_t)(n), (msg), (UnityLine)(line))
+#define BT_EQ_ARRAY_FLOAT_MSG_AT(line, e, a, n, msg)                                    \
+  UnityAssertEqualFloatArray(BT_ELEMENTS_OF_FLOAT_(e), BT_ELEMENTS_OF_FLOAT_(a), (uint32_t)(n), \
+                             (msg), (UnityLine)(line))
 #define BT_EQ_ARRAY_STR_MSG_AT(line, e, a, n, msg) \
   UnityAssertEqualStringArray((e), (a), (uint32_t)(n), (msg), (UnityLine)(line))
 #define BT_EQ_ARRAY_I8_AT(line, e, a, n) BT_EQ_ARRAY_I8_MSG_AT(line, e, a, n, NULL)

@@ -20,6 +20,7 @@ void Refused_checks(void) {
   const int64_t wide = 1;
   const float reals[2] = {1.0f, 2.0f};
   const double half = 0.5;
+  const double wideReals[2] = {1.0, 2.0};
   /* Sound uses: every refusal below differs from one of these in one
      operand only. */
   BT_EQ(1, wide);
@@ -32,7 +33,8 @@ void Refused_checks(void) {
   BT_NEAR_DOUBLE(0.1, half, 0.5);
   BT_GE(0, wide);
   BT_IN_RANGE_U8(0, 9, bytes[1]);
-  (void)reals;
+  BT_EQ_ARRAY_FLOAT(reals, reals, 2);
+  (void)wideReals;
 #if REFUSED_CASE == 1
   BT_EQ(1.5, 1.9);
 #elif REFUSED_CASE == 2
@@ -69,5 +71,7 @@ void Refused_checks(void) {
   BT_IN_RANGE_I32_MSG(0, half, 1, "m");
 #elif REFUSED_CASE == 18
   BT_IN_RANGE(0, 2, half);
+#elif REFUSED_CASE == 19
+  BT_EQ_ARRAY_FLOAT(reals, wideReals, 2);
 #endif
 }
