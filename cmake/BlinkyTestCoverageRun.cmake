@@ -67,7 +67,11 @@ function(remove_data)
   endif()
 endfunction()
 
-set(gcovr_common ${GCOVR} --gcov-executable ${GCOV} -r ${SOURCE_DIR} -j ${jobs})
+# gcov writes its files where it runs: gcovr runs it in this build, not in
+# the sources, which another build may be reading at the same time
+# (geninfo runs it in a folder of its own).
+set(gcovr_common ${GCOVR} --gcov-executable ${GCOV} -r ${SOURCE_DIR} -j ${jobs}
+    --object-directory ${BUILD_DIR})
 set(lcov_common --gcov-tool ${GCOV} --rc lcov_branch_coverage=1 --quiet)
 
 # What no test reaches still counts: the baseline holds every instrumented

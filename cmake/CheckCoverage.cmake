@@ -2,7 +2,8 @@
 # project against this build (BUILD_DIR) installed into a prefix inside it,
 # with -DBLINKYTEST_COVERAGE=ON: on the host, and with PRESET's board BOARD
 # under its emulator where its tools are installed, then the whole runner
-# on each board of OTHER_BOARDS. Each run of the target
+# on each board of OTHER_BOARDS, and on BOARD a module whose tests a fault
+# and the time limit end (tools/covlog/tests/board). Each run of the target
 # blinkytest_coverage must print its summary line and write every report,
 # cover the module alone, and keep what each CTest test reaches; the
 # target's report must name the same covered lines as the host's, test by
@@ -175,10 +176,13 @@ if(NOT host_rates STREQUAL target_rates)
   message(FATAL_ERROR "the summaries differ:\n${host_summary}${target_summary}")
 endif()
 
-# Every other board (OTHER_BOARDS: preset:board|...) runs the sensor's
-# whole runner alone, which must reach the host's lines.
-file(READ ${work}/host/coverage/tests/TestHygro/lines.txt host_lines)
-set(boards ${BOARD})
+# The builds below run at once, each writing its own log: a module whose
+# tests a fault and the time limit end, on BOARD, and the sensor on every
+# other board (OTHER_BOARDS: preset:board|...) with its whole runner alone.
+set(board_project ${SOURCE_DIR}/tools/covlog/tests/board)
+set(builds counted)
+set(configure_counted -S ${board_project} -DBLINKYTEST_COVERAGE=ON
+    -DCMAKE_TOOLCHAIN_FILE=${prefix}/share/BlinkyTest/${BOARD}/toolchain.cmake)
 string(REPLACE "|" ";" other_boards "${OTHER_BOARDS}")
 foreach(entry IN LISTS other_boards)
   string(REPLACE ":" ";" parts ${entry})
@@ -189,12 +193,110 @@ foreach(entry IN LISTS other_boards)
     message(STATUS "target tests skipped on ${preset}: ${missing}")
     continue()
   endif()
+  list(APPEND builds ${board})
+  set(configure_${board} -S ${CONSUMER_DIR} -DBLINKYTEST_COVERAGE=ON "-DBLINKYTEST_COVERAGE_TESTS=^TestHygro$"
+      -DCMAKE_TOOLCHAIN_FILE=${prefix}/share/BlinkyTest/${board}/toolchain.cmake)
+endforeach()
+set(commands "")
+foreach(build IN LISTS builds)
+  run(${CMAKE_COMMAND} ${configure_${build}} -B ${work}/${build} -G ${GENERATOR}
+      -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_BUILD_TYPE=MinSizeRel
+      "-DCMAKE_COMPILE_WARNING_AS_ERROR=${WARNING_AS_ERROR}")
+  # Output to a file: the commands of one execute_process form a pipe.
+  list(APPEND commands COMMAND sh -c "exec \"$@\" > \"$0\" 2>&1" ${work}/${build}.log
+       ${CMAKE_COMMAND} --build ${work}/${build} --parallel ${jobs} --target blinkytest_coverage)
+endforeach()
+execute_process(${commands} RESULTS_VARIABLE statuses)
+foreach(build status IN ZIP_LISTS builds statuses)
+  if(NOT status EQUAL 0)
+    file(READ ${work}/${build}.log log)
+    message(FATAL_ERROR "the coverage of ${build} failed (${status}):\n${log}")
+  endif()
+endforeach()
+
+# Tests that a fault and the time limit end still bring what they ran,
+# and a log cut short keeps the dumps before the cut.
+set(build ${work}/counted)
+set(module ${board_project}/src/Counted.c)
+file(STRINGS ${module} source_lines)
+foreach(what "add:return a [+] b" "set:[+][+]Counted[.]Before" "store:[*]target = value" "spin:[+][+]Counted[.]Spins")
+  string(REPLACE ":" ";" parts ${what})
+  list(GET parts 0 key)
+  list(GET parts 1 word)
+  set(number 0)
+  foreach(text IN LISTS source_lines)
+    math(EXPR number "${number} + 1")
+    if(text MATCHES "${word}")
+      set(line_${key} ${number})
+      break()
+    endif()
+  endforeach()
+endforeach()
+set(out ${build}/coverage/tests)
+foreach(row "storeFaults|FAIL: Crashed: BusFault|set;store" "spins|FAIL: Timed Out After 1 s|spin"
+            "adds|PASS|add")
+  string(REPLACE "|" ";" fields "${row}")
+  list(GET fields 0 test)
+  list(GET fields 1 verdict)
+  list(GET fields 2 keys)
+  file(GLOB dir ${out}/*test_Counted_${test})
+  file(READ ${dir}/output.log log)
+  if(NOT log MATCHES "test_Counted_${test}:${verdict}[^\n]*\n[^\n]*#BT-GCOV begin 1\n.*#BT-GCOV done 1\n")
+    message(FATAL_ERROR "test_Counted_${test}: no dump after its result line:\n${log}")
+  endif()
+  file(STRINGS ${dir}/lines.txt lines)
+  foreach(key IN LISTS keys)
+    if(NOT "${module}:${line_${key}}" IN_LIST lines)
+      message(FATAL_ERROR "test_Counted_${test} does not reach ${module}:${line_${key}}: ${lines}")
+    endif()
+  endforeach()
+endforeach()
+
+# The whole run's log, and the same cut in the third dump (the one after
+# the time limit): the counts are those of all four tests and of the first
+# two.
+file(READ ${out}/CountedWhole/output.log whole)
+string(FIND "${whole}" "#BT-GCOV begin 3" at)
+math(EXPR at "${at} + 120")
+string(SUBSTRING "${whole}" 0 ${at} cut)
+file(WRITE ${work}/cut.log "${cut}")
+if(NOT whole MATCHES "#BT-GCOV file ([^\n]*)\n")
+  message(FATAL_ERROR "no file frame in the whole run's log")
+endif()
+set(gcda ${CMAKE_MATCH_1})
+load_cache(${build} READ_WITH_PREFIX counted_ BLINKYTEST_GCOV)
+foreach(row "whole|${out}/CountedWhole/output.log|2|[1-9][0-9]*" "cut|${work}/cut.log|1|#####")
+  string(REPLACE "|" ";" fields "${row}")
+  list(GET fields 0 name)
+  list(GET fields 1 log)
+  list(GET fields 2 adds)
+  list(GET fields 3 spins)
+  file(REMOVE ${gcda})
+  execute_process(COMMAND ${prefix}/bin/covlog --gcov ${counted_BLINKYTEST_GCOV} ${log}
+                  RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err)
+  set(note "")
+  if(name STREQUAL "cut")
+    set(note "covlog: the last dump is cut short; dump 2 of its run is kept\n")
+  endif()
+  if(NOT status EQUAL 0 OR NOT err STREQUAL note)
+    message(FATAL_ERROR "covlog on the ${name} log: status ${status}, ${err}")
+  endif()
+  execute_process(COMMAND ${counted_BLINKYTEST_GCOV} -t ${gcda} WORKING_DIRECTORY ${work}
+                  OUTPUT_VARIABLE counts RESULT_VARIABLE status ERROR_QUIET)
+  if(NOT status EQUAL 0
+     OR NOT counts MATCHES "\n +${adds}: +${line_add}:"
+     OR NOT counts MATCHES "\n +1: +${line_set}:"
+     OR NOT counts MATCHES "\n +${spins}: +${line_spin}:")
+    message(FATAL_ERROR "the ${name} log's counts:\n${counts}")
+  endif()
+endforeach()
+
+# The other boards' whole runner reaches the host's lines.
+file(READ ${work}/host/coverage/tests/TestHygro/lines.txt host_lines)
+set(boards ${BOARD})
+list(REMOVE_ITEM builds counted)
+foreach(board IN LISTS builds)
   set(build ${work}/${board})
-  run(${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${build} -G ${GENERATOR}
-      -DCMAKE_PREFIX_PATH=${prefix} -DBLINKYTEST_COVERAGE=ON "-DBLINKYTEST_COVERAGE_TESTS=^TestHygro$"
-      -DCMAKE_TOOLCHAIN_FILE=${prefix}/share/BlinkyTest/${board}/toolchain.cmake
-      -DCMAKE_BUILD_TYPE=MinSizeRel "-DCMAKE_COMPILE_WARNING_AS_ERROR=${WARNING_AS_ERROR}")
-  run(${CMAKE_COMMAND} --build ${build} --parallel ${jobs} --target blinkytest_coverage)
   file(GLOB tests RELATIVE ${build}/coverage/tests ${build}/coverage/tests/*)
   file(READ ${build}/coverage/tests/TestHygro/lines.txt board_lines)
   if(NOT tests STREQUAL "TestHygro" OR NOT board_lines STREQUAL host_lines)
