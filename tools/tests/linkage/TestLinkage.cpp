@@ -16,3 +16,9 @@ void test_Linkage_declaredFirst(void) {}
 extern "C" void test_Linkage_oneLine(void) {}
 
 void test_Linkage_plain(void) {}
+
+// A test that a macro defines: the runner and CTest both find it, as the
+// compiler does.
+#define LINKAGE_TEST(name) \
+  void test_Linkage_##name(void) {}
+LINKAGE_TEST(byMacro)
