@@ -7,6 +7,9 @@
 
 const char* const kIgnoreMarker = "mutate: ignore";
 
+// The longest text one operator's mutation point may become.
+const size_t kMaxSiteText = 16384;
+
 namespace {
 
 // One replacement of a site's whole text, or of its operator.
@@ -126,6 +129,7 @@ class Writer {
       return a->begin != b->begin ? a->begin < b->begin : a->end > b->end;
     });
     sorted_ = order;
+    CapOperatorCopies();
     Schemata out;
     unsigned id = firstId;
     for (Site* site : sorted_) {
@@ -589,6 +593,25 @@ class Writer {
     site->returnId = 1;
     site->returnType = typeName;
     site->returnValue = value;
+  }
+
+  // Each operator variant copies its operands, with the variants inside
+  // them, so the text doubles with every level of a chain like a+b+c+...
+  // An operator whose text would pass kMaxSiteText keeps its own and loses
+  // its variants; inner sites first, so that each is measured as written.
+  void CapOperatorCopies() {
+    std::vector<Site*> inner = sorted_;
+    std::stable_sort(inner.begin(), inner.end(),
+                     [](const Site* a, const Site* b) { return a->end - a->begin < b->end - b->begin; });
+    for (Site* site : inner) {
+      const bool copies = std::any_of(site->variants.begin(), site->variants.end(),
+                                      [](const Variant& v) { return v.opOnly; });
+      if (copies && Render(*site).size() > kMaxSiteText) {
+        site->variants.erase(std::remove_if(site->variants.begin(), site->variants.end(),
+                                            [](const Variant& v) { return v.opOnly; }),
+                             site->variants.end());
+      }
+    }
   }
 
   // An integer literal, maybe in parentheses or negated.

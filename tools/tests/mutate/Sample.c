@@ -52,3 +52,10 @@ int Sample_kind(int code) {
 int Sample_kept(int a) {
   return a * 2; /* mutate: ignore */
 }
+
+/* Each level of the chain copies the levels inside it: the outer operators
+   would pass the longest text a mutation point may become, and keep their
+   own. */
+unsigned Sample_pack(const unsigned char* p) {
+  return ((unsigned)p[0] << 24) | ((unsigned)p[1] << 16) | ((unsigned)p[2] << 8) | p[3] | p[4] | p[5];
+}
