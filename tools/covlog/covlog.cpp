@@ -3,16 +3,21 @@
 // semihosting, CTest's verbose output), so that gcov and gcovr read them
 // as if the target had a file system.
 //
-//   covlog [--gcov GCOV] LOG...
+//   covlog [--gcov GCOV] LOG... [-- GCOVR-ARGUMENT...]
 //
 // Every .gcda goes to the path the compiler gave it, in the build tree.
 // With --gcov, the gcov that is to read the files must be of the compiler
-// version that wrote them. Exit status:
+// version that wrote them. After --, the files written, covlog runs gcovr
+// with that gcov and the arguments that follow (-r ROOT BUILD --html ...)
+// and ends with gcovr's exit status. Otherwise:
 //   0  the files are written (a log cut short keeps the last complete dump
 //      of its run, and says so on standard error)
 //   2  a wrong command line, a log that cannot be read, a file that cannot
-//      be written, or a gcov of another version
+//      be written, a gcov of another version, or no gcovr to run
 //   3  no log holds a complete dump
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -29,8 +34,31 @@ namespace {
 const char* const kTool = "covlog";
 
 int Usage() {
-  std::cerr << kTool << ": usage: covlog [--gcov GCOV] LOG...\n";
+  std::cerr << kTool << ": usage: covlog [--gcov GCOV] LOG... [-- GCOVR-ARGUMENT...]\n";
   return 2;
+}
+
+// Runs gcovr --gcov-executable gcov arguments... and answers its exit
+// status, 2 when it cannot be started.
+int RunGcovr(const std::string& gcov, const std::vector<std::string>& arguments) {
+  std::vector<std::string> words = {"gcovr", "--gcov-executable", gcov};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  std::cout.flush();
+  const pid_t child = fork();
+  if (child == 0) {
+    execvp("gcovr", argv.data());
+    std::fprintf(stderr, "%s: cannot run gcovr: %s\n", kTool, std::strerror(errno));
+    _exit(2);
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child) {
+    std::cerr << kTool << ": cannot run gcovr: " << std::strerror(errno) << "\n";
+    return 2;
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 2;
 }
 
 // What `gcov --version` prints, empty when it cannot run.
@@ -70,8 +98,15 @@ bool WriteWhole(const std::string& path, const covlog::Bytes& data) {
 int main(int argc, char** argv) {
   std::string gcov;
   std::vector<std::string> logs;
+  std::vector<std::string> gcovrArguments;
+  bool runGcovr = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--") {
+      runGcovr = true;
+      gcovrArguments.assign(argv + i + 1, argv + argc);
+      break;
+    }
     if (arg == "--gcov") {
       if (i + 1 >= argc) return Usage();
       gcov = argv[++i];
@@ -81,7 +116,7 @@ int main(int argc, char** argv) {
       logs.push_back(arg);
     }
   }
-  if (logs.empty()) return Usage();
+  if (logs.empty() || (runGcovr && gcov.empty())) return Usage();
 
   // The logs in order: each run in them adds its counters.
   std::stringstream all;
@@ -118,5 +153,5 @@ int main(int argc, char** argv) {
   }
   std::cout << kTool << ": " << decoded.files.size() << " .gcda files from " << decoded.dumps
             << " dumps in " << decoded.runs << " runs\n";
-  return 0;
+  return runGcovr ? RunGcovr(gcov, gcovrArguments) : 0;
 }
