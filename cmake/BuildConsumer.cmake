@@ -18,7 +18,7 @@ foreach(var MODE SOURCE_DIR CONSUMER_DIR BUILD_DIR)
 endforeach()
 
 if(MODE STREQUAL "target")
-  include(${CMAKE_CURRENT_LIST_DIR}/boards/TargetTools.cmake)
+  include(${CMAKE_CURRENT_LIST_DIR}/../boards/TargetTools.cmake)
   board_script_needs_tools(${PRESET})
 endif()
 

@@ -141,7 +141,7 @@ if(status EQUAL 0 OR NOT err MATCHES "BLINKYTEST_COVERAGE: gcov '${work}/gcov-ol
   message(FATAL_ERROR "an old gcov was not refused (${status}):\n${err}")
 endif()
 
-include(${CMAKE_CURRENT_LIST_DIR}/boards/TargetTools.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../boards/TargetTools.cmake)
 board_missing_tools(missing ${PRESET})
 if(missing)
   message(STATUS "coverage on the host as expected; target tests skipped: ${missing}")

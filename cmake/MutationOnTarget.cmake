@@ -11,7 +11,7 @@ foreach(var BUILD_DIR CONSUMER_DIR PRESET BOARD GENERATOR EXPECTED)
     message(FATAL_ERROR "MutationOnTarget: ${var} is not set")
   endif()
 endforeach()
-include(${CMAKE_CURRENT_LIST_DIR}/boards/TargetTools.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../boards/TargetTools.cmake)
 board_script_needs_tools(${PRESET})
 
 set(work ${BUILD_DIR}/mutation-${PRESET})

@@ -62,7 +62,7 @@ endif()
 if(BLINKYTEST_INSTALL)
   # The boards without what only this project's own build runs: its target
   # tests, their probes and the footprint report.
-  install(DIRECTORY ${CMAKE_CURRENT_LIST_DIR}/boards/
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/boards/
           DESTINATION ${CMAKE_INSTALL_DATADIR}/BlinkyTest
           USE_SOURCE_PERMISSIONS
           PATTERN boards/CMakeLists.txt EXCLUDE
