@@ -93,12 +93,15 @@ extern "C" {
    make the pair unsigned. */
 #define BT_EQ_MSG_AT(line, e, a, msg)                                              \
   UnityAssertEqualNumber64((int64_t)BT_INTEGER_(e), (int64_t)BT_INTEGER_(a), (msg), \
-                           (UnityLine)(line), BT_COMMON_STYLE_((e) | (a)))
+                           (UnityLine)(line),                                       \
+                           BT_COMMON_STYLE_(BT_INTEGER_(e) | BT_INTEGER_(a)))
 
 /* The decimal style of the type that the usual conversions give x: 64 or
-   32 bits wide, unsigned when that type is. Neither sizeof nor the arm
-   that 0 ? ... : 0 does not take evaluates x, so the operands inside x are
-   still evaluated once, by the call. */
+   32 bits wide, unsigned when that type is. The callers hand it operands
+   through BT_INTEGER_, so two enums of different types meet as ints (C++20
+   deprecates | between them). Neither sizeof nor the arm that 0 ? ... : 0
+   does not take evaluates x, so the operands inside x are still evaluated
+   once, by the call. */
 #define BT_COMMON_STYLE_(x) \
   ((UnityNumberStyle)(((0 ? (x) : 0) - 1 > 0 ? 0x20 : 0x10) | (sizeof(x) > 4 ? 8 : 4)))
 
@@ -234,7 +237,8 @@ extern "C" {
                              (int64_t)(type)BT_INTEGER_(a), (msg), (UnityLine)(line), (style))
 #define BT_ORDER_COMMON_(line, comparison, limit, a, msg)                                        \
   UnityAssertCompareNumber64((comparison), (int64_t)BT_INTEGER_(limit), (int64_t)BT_INTEGER_(a), \
-                             (msg), (UnityLine)(line), BT_COMMON_STYLE_((limit) | (a)))
+                             (msg), (UnityLine)(line),                                          \
+                             BT_COMMON_STYLE_(BT_INTEGER_(limit) | BT_INTEGER_(a)))
 #define BT_RANGE_(line, type, style, low, high, a, msg)                                        \
   UnityAssertNumberInRange64((int64_t)(type)BT_INTEGER_(low), (int64_t)(type)BT_INTEGER_(high), \
                              (int64_t)(type)BT_INTEGER_(a), (msg), (UnityLine)(line), (style))
@@ -526,7 +530,8 @@ extern "C" {
 #define BT_IN_RANGE_MSG_AT(line, low, high, a, msg)                                  \
   UnityAssertNumberInRange64((int64_t)BT_INTEGER_(low), (int64_t)BT_INTEGER_(high),  \
                              (int64_t)BT_INTEGER_(a), (msg), (UnityLine)(line),      \
-                             BT_COMMON_STYLE_((low) | (high) | (a)))
+                             BT_COMMON_STYLE_(BT_INTEGER_(low) | BT_INTEGER_(high) |  \
+                                              BT_INTEGER_(a)))
 #define BT_IN_RANGE_I8_AT(line, low, high, a) BT_IN_RANGE_I8_MSG_AT(line, low, high, a, NULL)
 #define BT_IN_RANGE_I8_MSG(low, high, a, msg) BT_IN_RANGE_I8_MSG_AT(BT_LINE, low, high, a, msg)
 #define BT_IN_RANGE_I8(low, high, a) BT_IN_RANGE_I8_MSG_AT(BT_LINE, low, high, a, NULL)

@@ -1,6 +1,6 @@
 /* Uses of the check macros that must not compile, one per REFUSED_CASE;
    without REFUSED_CASE the file holds only sound uses and compiles
-   warning-free. Built as C99 and, through Refused.cpp, as C++17 by
+   warning-free. Built as C99 and, through Refused.cpp, as C++17 and C++20 by
    CheckRefused.cmake, which also names the guard macro that each refusal
    must come from. */
 #include <stdint.h>
@@ -12,6 +12,11 @@
 #endif
 
 void Refused_checks(void);
+
+/* Two enum types: C++20 deprecates | between them, which the macros must
+   not do. */
+enum RefusedLevel { RefusedHigh = 1 };
+enum RefusedPin { RefusedLamp = 1 };
 
 void Refused_checks(void) {
   const uint8_t bytes[2] = {1, 2};
@@ -32,6 +37,9 @@ void Refused_checks(void) {
   BT_EQ_ARRAY_U32(words, words, 2);
   BT_NEAR_DOUBLE(0.1, half, 0.5);
   BT_GE(0, wide);
+  BT_EQ(RefusedHigh, RefusedLamp);
+  BT_LE(RefusedHigh, RefusedLamp);
+  BT_IN_RANGE(RefusedHigh, RefusedLamp, RefusedHigh);
   BT_IN_RANGE_U8(0, 9, bytes[1]);
   BT_EQ_ARRAY_FLOAT(reals, reals, 2);
   (void)wideReals;
