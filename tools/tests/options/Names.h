@@ -11,4 +11,11 @@ int Names_take(uint8_t calls, const void* order, uint16_t* usedUp, uint32_t coun
                void* expected, int (*callback)(int), uint8_t output[4]);
 void Names_reset(void);
 
+/* An argument named like its own type: the mock's sizeof(NamesFrame) is
+   the struct's, not the pointer's. */
+typedef struct {
+  uint32_t words[4];
+} NamesFrame;
+void Names_send(const NamesFrame* NamesFrame);
+
 #endif /* NAMES_H */

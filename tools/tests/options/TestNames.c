@@ -1,7 +1,7 @@
 /* The options of a generated mock used from C99, on arguments named like
    the mock's own locals and parameters: contents behind void and const
    pointers, outputs into a pointer and an array, an unchecked renamed
-   argument, a repeat and a callback. The last test fails on purpose. */
+   argument, a repeat and a callback. The last two tests fail on purpose. */
 #include <stddef.h>
 #include <stdint.h>
 
@@ -69,4 +69,13 @@ void test_Names_contentsDiffer(void) {
   Names_take_CMockExpectAndReturn(__LINE__, 1, NULL, NULL, 4, NULL, NULL, NULL, 0);
   Names_take_CMockContents_order(__LINE__, kBytes, 4);
   (void)Names_take(1, other, NULL, 4, NULL, NULL, NULL);
+}
+
+/* The frames differ in their last word only, past a pointer's size. */
+void test_Names_contentsOfAFrameNamedLikeItsType(void) {
+  const NamesFrame expected = {{1, 2, 3, 4}};
+  const NamesFrame actual = {{1, 2, 3, 5}};
+  Names_send_CMockExpect(__LINE__, NULL);
+  Names_send_CMockContents_NamesFrame(__LINE__, &expected, 1);
+  Names_send(&actual);
 }
