@@ -1,0 +1,72 @@
+# Generates the mock of HEADER (the sensor example's I2c.h) with TOOL
+# twice, without options and with them, and compiles both with each
+# compiler of COMPILERS ("|"-separated "compiler flags...;nm" rows, the
+# host's and those of the 32-bit and big-endian targets that are
+# installed): the record of every function with options must be within 4
+# bytes of its plain record, as that compiler lays both out. Each record's
+# size is read back as the size of an array of that many bytes.
+foreach(var TOOL HEADER FUNCTIONS INCLUDES OUT_DIR COMPILERS)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "CheckRecordSizes: ${var} is not set")
+  endif()
+endforeach()
+string(REPLACE "|" ";" functions "${FUNCTIONS}")
+string(REPLACE "|" ";" includes "${INCLUDES}")
+string(REPLACE "|" ";" compilers "${COMPILERS}")
+file(REMOVE_RECURSE ${OUT_DIR})
+foreach(form plain options)
+  set(flag "")
+  if(form STREQUAL "options")
+    set(flag --options)
+  endif()
+  execute_process(COMMAND ${TOOL} ${flag} -o ${OUT_DIR}/${form} ${HEADER}
+                  RESULT_VARIABLE status ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${TOOL} failed (${status}): ${err}")
+  endif()
+  get_filename_component(stem ${HEADER} NAME_WE)
+  file(READ ${OUT_DIR}/${form}/Mock${stem}.cpp source)
+  foreach(f IN LISTS functions)
+    string(APPEND source "extern \"C\" const unsigned char RecordSize_${f}[sizeof(${f}_Expectation)] = {0};\n")
+  endforeach()
+  file(WRITE ${OUT_DIR}/${form}/Probe.cpp "${source}")
+endforeach()
+
+set(problems "")
+set(checked "")
+foreach(row IN LISTS compilers)
+  string(REPLACE "," ";" row "${row}")
+  list(POP_BACK row nm)
+  list(GET row 0 compiler)
+  find_program(found_${compiler} ${compiler})
+  if(NOT found_${compiler})
+    continue()  # that target's tools are not installed
+  endif()
+  foreach(form plain options)
+    execute_process(COMMAND ${row} -std=c++17 -c ${includes} -I${OUT_DIR}/${form}
+                            ${OUT_DIR}/${form}/Probe.cpp -o ${OUT_DIR}/${form}/Probe.o
+                    RESULT_VARIABLE status ERROR_VARIABLE err)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "${compiler} failed (${status}): ${err}")
+    endif()
+    execute_process(COMMAND ${nm} -S ${OUT_DIR}/${form}/Probe.o OUTPUT_VARIABLE symbols)
+    foreach(f IN LISTS functions)
+      if(NOT symbols MATCHES "[0-9a-f]+ ([0-9a-f]+) [A-Za-z] RecordSize_${f}\n")
+        message(FATAL_ERROR "${nm}: no size of RecordSize_${f}:\n${symbols}")
+      endif()
+      math(EXPR ${form}_${f} "0x${CMAKE_MATCH_1}")
+    endforeach()
+  endforeach()
+  foreach(f IN LISTS functions)
+    math(EXPR more "${options_${f}} - ${plain_${f}}")
+    if(more GREATER 4)
+      string(APPEND problems
+             "${compiler}: ${f}'s record is ${options_${f}} bytes with options, ${plain_${f}} without\n")
+    endif()
+    string(APPEND checked " ${compiler}:${f}:${plain_${f}}/${options_${f}}")
+  endforeach()
+endforeach()
+if(problems)
+  message(FATAL_ERROR "${problems}")
+endif()
+message(STATUS "plain/options record bytes:${checked}")
