@@ -64,6 +64,6 @@ static const UnityTestEntry Tests[] = {
     {test_labelOnFail, "test_labelOnFail", 49},
 };
 
-static const UnityRunner Runner = {"selftest/print/CheckReports.c", Tests, 10, 0, 0, 0, 0, 0};
+static const UnityRunner Runner = {"selftest/framework/print/CheckReports.c", Tests, 10, 0, 0, 0, 0, 0};
 
 int main(int argc, char** argv) { return UnityRunTable(&Runner, argc, argv); }

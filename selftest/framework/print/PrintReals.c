@@ -49,6 +49,6 @@ static const UnityTestEntry Tests[] = {
     {test_PrintDouble, "test_PrintDouble", 39},
 };
 
-static const UnityRunner Runner = {"selftest/print/PrintReals.c", Tests, 2, 0, 0, 0, 0, 0};
+static const UnityRunner Runner = {"selftest/framework/print/PrintReals.c", Tests, 2, 0, 0, 0, 0, 0};
 
 int main(int argc, char** argv) { return UnityRunTable(&Runner, argc, argv); }

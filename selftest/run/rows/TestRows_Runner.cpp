@@ -46,7 +46,7 @@ static const UnityTestEntry Tests[] = {
 static const UnityTestEntry SetUpAll = {setUpAll, "setUpAll", 35};
 static const UnityTestEntry TearDownAll = {tearDownAll, "tearDownAll", 42};
 
-static const UnityRunner Runner = {"selftest/rows/TestRows.cpp", Tests, 7, 0, 0,
+static const UnityRunner Runner = {"selftest/run/rows/TestRows.cpp", Tests, 7, 0, 0,
                                    0, &SetUpAll, &TearDownAll};
 
 int main(int argc, char** argv) { return UnityRunTable(&Runner, argc, argv); }

@@ -25,7 +25,7 @@ static const UnityMockModule Mocks[] = {
   {MockTimer_Init, MockTimer_Verify, MockTimer_Destroy},
 };
 
-static const UnityRunner Runner = {"selftest/cmodule/TestFlash.c", Tests, 6, Mocks, 2,
+static const UnityRunner Runner = {"selftest/c/module/TestFlash.c", Tests, 6, Mocks, 2,
                                    CMock_Guts_MemBytesUsed, 0, 0};
 
 int main(int argc, char** argv) { return UnityRunTable(&Runner, argc, argv); }

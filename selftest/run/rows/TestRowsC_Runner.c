@@ -22,6 +22,6 @@ static const UnityTestEntry Tests[] = {
   {test_RowsC_square_BTRow2, "test_RowsC_square[twelve]", 16},
 };
 
-static const UnityRunner Runner = {"selftest/rows/TestRowsC.c", Tests, 3, 0, 0, 0, 0, 0};
+static const UnityRunner Runner = {"selftest/run/rows/TestRowsC.c", Tests, 3, 0, 0, 0, 0, 0};
 
 int main(int argc, char** argv) { return UnityRunTable(&Runner, argc, argv); }
