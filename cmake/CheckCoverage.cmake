@@ -283,10 +283,12 @@ foreach(row "whole|${out}/CountedWhole/output.log|2|[1-9][0-9]*" "cut|${work}/cu
   endif()
   execute_process(COMMAND ${counted_BLINKYTEST_GCOV} -t ${gcda} WORKING_DIRECTORY ${work}
                   OUTPUT_VARIABLE counts RESULT_VARIABLE status ERROR_QUIET)
+  # gcov right-aligns a count in nine columns, so a count of nine digits or
+  # more (a spin loop's, on a fast host) has no space before it.
   if(NOT status EQUAL 0
-     OR NOT counts MATCHES "\n +${adds}: +${line_add}:"
-     OR NOT counts MATCHES "\n +1: +${line_set}:"
-     OR NOT counts MATCHES "\n +${spins}: +${line_spin}:")
+     OR NOT counts MATCHES "\n *${adds}: +${line_add}:"
+     OR NOT counts MATCHES "\n *1: +${line_set}:"
+     OR NOT counts MATCHES "\n *${spins}: +${line_spin}:")
     message(FATAL_ERROR "the ${name} log's counts:\n${counts}")
   endif()
 endforeach()
