@@ -39,6 +39,17 @@ no_target_skipped() {
   fi
 }
 
+# Fails when the CTest log $1 shows the mutation report schema check
+# skipped where npm is installed: CI reaches the npm registry, so a skip
+# would hide reports that no longer validate.
+no_schema_check_skipped() {
+  command -v npm >/dev/null || return 0
+  if grep -E 'Mutation_ReportsMatchTheSchema.*Skipped' "$1"; then
+    echo "ci: the mutation report schema check was skipped although npm is installed" >&2
+    return 1
+  fi
+}
+
 # Parallel jobs for builds and tests.
 JOBS=$(nproc)
 export JOBS

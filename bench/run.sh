@@ -111,13 +111,22 @@ cat "$tmp/ours.csv" "$tmp/gmock.csv" | awk -F, '$1 ~ /^"/ {
     f = $5 == "ns" ? 1 : $5 == "us" ? 1e3 : $5 == "ms" ? 1e6 : 1e9
     print "wall/" name, $3 * f }' >>"$results"
 
-# A whole mutation run of the sensor's module on 2 jobs, as on a 2-core
-# machine: the best of three, in seconds, and the number of mutants.
+# A whole mutation run of the sensor's module on 2 jobs pinned to 2 cores,
+# as on a 2-core machine: the best of three, in seconds, and the number of
+# mutants. Where CPUs 0 and 1 are not this process's to use, the 2 jobs
+# run unpinned.
 table_file=$b/bench_hygro_runner_mutants/mutants.tsv
+two_cores=()
+if command -v taskset >/dev/null && taskset -c 0,1 true 2>/dev/null; then
+  two_cores=(taskset -c 0,1)
+else
+  echo "bench: taskset cannot pin to CPUs 0 and 1; the mutation run uses 2 jobs unpinned" >&2
+fi
 best=""
 for try in 1 2 3; do
   start=$(date +%s.%N)
-  "$b/repo/tools/bin/mutants" --table "$table_file" --jobs 2 -- "$b/bench_hygro_runner_Mutation" >/dev/null
+  "${two_cores[@]}" "$b/repo/tools/bin/mutants" --table "$table_file" --jobs 2 -- \
+    "$b/bench_hygro_runner_Mutation" >/dev/null
   end=$(date +%s.%N)
   best=$(awk -v a="$start" -v z="$end" -v best="$best" \
     'BEGIN { t = z - a; print (best == "" || t < best) ? t : best }')
