@@ -339,6 +339,7 @@ class Writer {
   void Mutate(CXCursor cursor, CXCursorKind kind, const Context& context, CXCursor parent) {
     switch (kind) {
       case CXCursor_BinaryOperator:
+      case CXCursor_CompoundAssignOperator:
         MutateOperator(cursor);
         break;
       case CXCursor_IntegerLiteral:
@@ -407,6 +408,12 @@ class Writer {
         {"|", {"&", "BitwiseOperator"}},     {"^", {"|", "BitwiseOperator"}},
         {"<<", {">>", "BitwiseOperator"}},   {">>", {"<<", "BitwiseOperator"}},
         {"&&", {"||", "LogicalOperator"}},   {"||", {"&&", "LogicalOperator"}},
+        // A compound assignment trades its operator as the plain one does.
+        {"+=", {"-=", "ArithmeticOperator"}}, {"-=", {"+=", "ArithmeticOperator"}},
+        {"*=", {"/=", "ArithmeticOperator"}}, {"/=", {"*=", "ArithmeticOperator"}},
+        {"%=", {"*=", "ArithmeticOperator"}}, {"&=", {"|=", "BitwiseOperator"}},
+        {"|=", {"&=", "BitwiseOperator"}},   {"^=", {"|=", "BitwiseOperator"}},
+        {"<<=", {">>=", "BitwiseOperator"}}, {">>=", {"<<=", "BitwiseOperator"}},
     };
     std::vector<std::pair<std::string, std::string>> replacements;
     const bool pointers = IsPointer(clang_getCursorType(operands[0])) ||

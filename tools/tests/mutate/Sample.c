@@ -59,3 +59,12 @@ int Sample_kept(int a) {
 unsigned Sample_pack(const unsigned char* p) {
   return ((unsigned)p[0] << 24) | ((unsigned)p[1] << 16) | ((unsigned)p[2] << 8) | p[3] | p[4] | p[5];
 }
+
+/* A compound assignment trades its operator as the plain one does; a
+   pointer's keeps it. */
+unsigned Sample_flags(unsigned flags, const unsigned char* p) {
+  flags |= *p;
+  flags <<= 1;
+  p += 1;
+  return flags ^ *p;
+}
