@@ -11,7 +11,9 @@
 # runner and port_<port> for the object file of each of their ports, and
 # footprint_ports, which FootprintTable.cmake reads. With COVERAGE_RUNNER,
 # the table runner with port none and the coverage stream, also coverage:
-# what it takes over the table runner with port none.
+# what it takes over the table runner with port none. With MODULE and
+# MODULE_COVERAGE, one object file compiled at the build's flags and the
+# same instrumented for coverage, also module and module_coverage.
 foreach(var SIZE BINARY_DIR PROGRAM REPORT SUMMARY TOOLCHAIN LIBRARY RAM_BYTES)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "Footprint: ${var} is not set")
@@ -52,6 +54,7 @@ foreach(entry IN LISTS runners)
 endforeach()
 
 execute_process(COMMAND ${SIZE} -B ${objects} ${PROGRAM} ${runner_files} ${port_objects} ${COVERAGE_RUNNER}
+                        ${MODULE} ${MODULE_COVERAGE}
                 OUTPUT_VARIABLE sizes
                 RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
@@ -67,6 +70,8 @@ foreach(part framework port output arena mocks)
   set(footprint_${part}_ram 0)
 endforeach()
 set(runner_rows)
+set(label_module "sensor module (examples/sensor/src/Hygro.cpp), alone")
+set(label_module_coverage "the same, instrumented for coverage")
 string(REPLACE "\n" ";" lines "${sizes}")
 foreach(line IN LISTS lines)
   if(NOT line MATCHES "^ *([0-9]+)[ \t]+([0-9]+)[ \t]+([0-9]+)[ \t]+[0-9]+[ \t]+[0-9a-f]+[ \t]+(.+)$")
@@ -90,6 +95,15 @@ foreach(line IN LISTS lines)
     continue()
   endif()
   set(matched)
+  foreach(module IN ITEMS MODULE MODULE_COVERAGE)
+    if(${module} AND file STREQUAL ${module})
+      string(TOLOWER ${module} part)
+      string(APPEND runner_rows "| ${label_${part}} | ${text} | ${data} | ${bss} |\n")
+      set(footprint_${part}_text ${text})
+      set(footprint_${part}_ram ${ram})
+      set(matched 1)
+    endif()
+  endforeach()
   foreach(port IN LISTS footprint_ports)
     if(file STREQUAL runner_file_${port})
       string(APPEND runner_rows "| linked table runner, port ${port} | ${text} | ${data} | ${bss} |\n")
@@ -146,6 +160,11 @@ if(DEFINED coverage_runner_text)
   math(EXPR footprint_coverage_ram "${coverage_runner_ram} - ${footprint_runner_none_ram}")
   list(APPEND parts coverage)
 endif()
+foreach(part IN ITEMS module module_coverage)
+  if(DEFINED footprint_${part}_text)
+    list(APPEND parts ${part})
+  endif()
+endforeach()
 foreach(port IN LISTS footprint_ports)
   list(APPEND parts runner_${port} port_${port})
 endforeach()

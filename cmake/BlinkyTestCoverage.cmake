@@ -51,6 +51,21 @@ function(_blinkytest_gcov_version gcov result)
   endif()
 endfunction()
 
+# A bare-metal port has no file system: gcov's data stays in memory, in a
+# section that the stream finds by the linker's __start_/__stop_ symbols.
+set(BLINKYTEST_COVERAGE_STREAM OFF)
+if(CMAKE_SYSTEM_NAME STREQUAL "Generic")
+  set(BLINKYTEST_COVERAGE_STREAM ON)
+endif()
+set(flags --coverage -O0)
+if(BLINKYTEST_COVERAGE_STREAM)
+  list(APPEND flags -fprofile-info-section=blinkytest_gcov_info)
+endif()
+# Global: the deferred call below runs in the top directory's scope, and
+# this file may be loaded in a folder below it. Set without the option
+# too, for the footprint report's instrumented module.
+set_property(GLOBAL PROPERTY BLINKYTEST_COVERAGE_FLAGS ${flags})
+
 if(NOT BLINKYTEST_COVERAGE)
   return()
 endif()
@@ -76,19 +91,6 @@ if(NOT _blinkytest_gcov_version STREQUAL _blinkytest_compiler_version)
           "set BLINKYTEST_GCOV to that compiler's gcov")
 endif()
 
-# A bare-metal port has no file system: gcov's data stays in memory, in a
-# section that the stream finds by the linker's __start_/__stop_ symbols.
-set(BLINKYTEST_COVERAGE_STREAM OFF)
-if(CMAKE_SYSTEM_NAME STREQUAL "Generic")
-  set(BLINKYTEST_COVERAGE_STREAM ON)
-endif()
-set(flags --coverage -O0)
-if(BLINKYTEST_COVERAGE_STREAM)
-  list(APPEND flags -fprofile-info-section=blinkytest_gcov_info)
-endif()
-# Global: the deferred call below runs in the top directory's scope, and
-# this file may be loaded in a folder below it.
-set_property(GLOBAL PROPERTY BLINKYTEST_COVERAGE_FLAGS ${flags})
 set_property(GLOBAL PROPERTY BLINKYTEST_COVERAGE_STREAM ${BLINKYTEST_COVERAGE_STREAM})
 set_property(GLOBAL PROPERTY BLINKYTEST_COVERAGE_GCOV ${BLINKYTEST_GCOV})
 set_property(GLOBAL PROPERTY BLINKYTEST_COVERAGE_TESTS "${BLINKYTEST_COVERAGE_TESTS}")
