@@ -87,6 +87,34 @@ bool IsPlainChar(CXType type) {
 // compare.
 Shape Describe(CXType type, std::string* why);
 
+CXVisitorResult VisitConstField(CXCursor field, CXClientData data);
+
+// The name of a const member of a struct or union, of a struct or union
+// within it or of one of its arrays' elements ("inner.id"), or empty: such
+// a value cannot be assigned or copied into a record field.
+std::string ConstMember(CXType record) {
+  std::string found;
+  clang_Type_visitFields(record, VisitConstField, &found);
+  return found;
+}
+
+CXVisitorResult VisitConstField(CXCursor field, CXClientData data) {
+  std::string* found = static_cast<std::string*>(data);
+  const std::string name = Text(clang_getCursorSpelling(field));
+  CXType type = clang_getCanonicalType(clang_getCursorType(field));
+  while (!clang_isConstQualifiedType(type) &&
+         (type.kind == CXType_ConstantArray || type.kind == CXType_IncompleteArray)) {
+    type = clang_getCanonicalType(clang_getArrayElementType(type));
+  }
+  if (clang_isConstQualifiedType(type)) {
+    *found = name;
+  } else if (type.kind == CXType_Record) {
+    const std::string inner = ConstMember(type);
+    if (!inner.empty()) *found = name.empty() ? inner : name + "." + inner;
+  }
+  return found->empty() ? CXVisit_Continue : CXVisit_Break;
+}
+
 struct FieldWalk {
   Shape* record;
   std::string* why;
@@ -158,6 +186,12 @@ Shape Describe(CXType type, std::string* why) {
         *why = "a struct or union of incomplete type";
         return shape;
       }
+      const std::string fixed = ConstMember(canonical);
+      if (!fixed.empty()) {
+        *why = "a struct or union with a const member '" + fixed +
+               "', which the mock cannot copy into its record";
+        return shape;
+      }
       shape.kind = Kind::Record;
       shape.isUnion =
           clang_getCursorKind(clang_getTypeDeclaration(canonical)) == CXCursor_UnionDecl;
@@ -202,15 +236,27 @@ Shape Describe(CXType type, std::string* why) {
   }
 }
 
+std::string Unqualified(const std::string& spelling, const Shape& shape);
+
 // The type that a record field of type can be assigned to: the spelling,
-// or where a typedef carries const, the canonical type without it.
+// or where it carries const (a typedef's, a const struct result's), the
+// canonical type without it. A pointer spelled as one already lost its own
+// const in spelling. Empty for a const struct without a name of its own
+// (typedef const struct {...} T), which no field can be declared as.
 std::string StoreType(CXType type, const std::string& spelling, const Shape& shape) {
-  if (shape.kind == Kind::Record || shape.kind == Kind::Text ||
-      !clang_isConstQualifiedType(clang_getCanonicalType(type))) {
+  const CXType canonical = clang_getCanonicalType(type);
+  if (shape.kind == Kind::Text || type.kind == CXType_Pointer ||
+      !clang_isConstQualifiedType(canonical)) {
     return spelling;
   }
-  return Tidy(WithoutConst(Text(clang_getTypeSpelling(clang_getCanonicalType(type)))));
+  const std::string plain = Text(clang_getTypeSpelling(canonical));
+  if (shape.kind == Kind::Pointer) return Unqualified(plain, shape);
+  const std::string bare = Tidy(WithoutConst(plain));
+  return bare.find('(') == std::string::npos ? bare : "";
 }
+
+const char kNoStoreName[] =
+    "a const struct or union whose type has no name without const, which the mock's copy needs";
 
 // Fills arg's pointee and writable for a pointer to data of a known size:
 // not to a function, not to an incomplete type.
@@ -305,12 +351,26 @@ bool DeclaredNoReturn(CXCursor cursor) {
 std::string Unqualified(const std::string& spelling, const Shape& shape) {
   std::string out = Tidy(spelling);
   if (shape.kind != Kind::Pointer && shape.kind != Kind::Text) return WithoutConst(out);
-  // Only qualifiers after the last '*' are the pointer's own: in
-  // "T (*)[8]" or "T (*)(int)" the last '*' is inside a declarator.
+  // Only qualifiers right after the last '*' are the pointer's own, at the
+  // end ("T* const") or inside a declarator ("T (*const)[8]",
+  // "R (*const)(int)").
   const size_t star = out.rfind('*');
   if (star == std::string::npos) return out;
-  const std::string tail = WithoutQualifiers("x " + out.substr(star + 1));
-  if (tail == "x") out.erase(star + 1);
+  size_t end = star + 1;
+  for (size_t at = end;;) {
+    while (at < out.size() && out[at] == ' ') ++at;
+    size_t word = at;
+    while (word < out.size() && IsWordChar(out[word])) ++word;
+    if (word == at || !IsQualifier(out.substr(at, word - at))) break;
+    end = at = word;
+  }
+  size_t next = end;
+  while (next < out.size() && out[next] == ' ') ++next;
+  if (next == out.size()) {
+    out.erase(star + 1);
+  } else if (out[next] == ')') {
+    out.erase(star + 1, next - star - 1);
+  }
   return out;
 }
 
@@ -352,8 +412,13 @@ std::string DescribeFunction(CXCursor cursor, Function* function) {
       return IsArray(pointee) ? "it returns a pointer to an array that has no typedef name"
                               : "it returns a function pointer that has no typedef name";
     }
-    function->returnType = Unqualified(spelling, function->result);
+    // A struct result keeps its const: in C++ it is part of the function's
+    // type. The record stores it without.
+    function->returnType = function->result.kind == Kind::Record
+                               ? Tidy(spelling)
+                               : Unqualified(spelling, function->result);
     function->returnStore = StoreType(result, function->returnType, function->result);
+    if (function->returnStore.empty()) return std::string("it returns ") + kNoStoreName;
     function->returnsEnum = clang_getCanonicalType(result).kind == CXType_Enum;
   }
   const int count = clang_Cursor_getNumArguments(cursor);
@@ -385,6 +450,7 @@ std::string DescribeFunction(CXCursor cursor, Function* function) {
       if (!why.empty()) return "argument '" + arg.name + "' is " + why;
       arg.type = Unqualified(Text(clang_getTypeSpelling(argType)), arg.shape);
       arg.store = StoreType(argType, arg.type, arg.shape);
+      if (arg.store.empty()) return "argument '" + arg.name + "' is " + kNoStoreName;
       if (arg.shape.kind == Kind::Pointer) {
         // The pointee as written where the argument's type is spelled as
         // a pointer, else (a typedef of one) as the compiler sees it.

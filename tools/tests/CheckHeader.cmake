@@ -7,7 +7,9 @@
 # by |) are the framework's and the arena's folders. LEFT_OUT names a
 # function that neither mock may define: a static one, which the header
 # declares for the file that defines it, so the compiler may say there
-# that it is never defined.
+# that it is never defined. With C_ONLY set, the header is one that only C
+# reads: each source compiles without a warning as C11 and stops a C++
+# compiler at its own line that it compiles only as C.
 foreach(var TOOL HEADER OUT_DIR)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "CheckHeader: ${var} is not set")
@@ -58,7 +60,15 @@ foreach(variant plain options)
     endif()
   endif()
   set(compilers "CXX|${CXX}|-x|c++|-std=c++17")
-  if(extension STREQUAL ".h")
+  if(C_ONLY)
+    set(compilers "C|${C_COMPILER}|-x|c|-std=c11")
+    execute_process(COMMAND ${CXX} -x c++ -std=c++17 ${defines} -I${dir} -I${header_dir}
+                            ${includes} -fsyntax-only ${source}
+                    RESULT_VARIABLE status ERROR_VARIABLE err)
+    if(status EQUAL 0 OR NOT err MATCHES "#error \"Mock${stem}[.]cpp compiles only as C")
+      string(APPEND failures "${variant} mock as C++ does not stop at its own line:\n${err}\n")
+    endif()
+  elseif(extension STREQUAL ".h")
     list(APPEND compilers "C|${C_COMPILER}|-x|c|-std=c99")
   endif()
   foreach(compiler IN LISTS compilers)

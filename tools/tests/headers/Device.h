@@ -82,6 +82,34 @@ typedef struct {
   };
 } DeviceMixed;
 void Device_mixed(DeviceMixed entry);
+
+#elif defined(CASE_CONST_DECLARATOR)
+/* The pointer's own const inside a declarator, or in a typedef. */
+typedef uint8_t* const DevicePin;
+typedef const uint8_t (*const DeviceRows)[3];
+void Device_scan(const uint8_t (*const rows)[3], int (*const pick)(void), DevicePin pin,
+                 DeviceRows view);
+
+#elif defined(CASE_CONST_STRUCT_TYPEDEF)
+typedef const struct DeviceTagged { uint8_t code; } DeviceTag;
+typedef struct { uint16_t code; } DevicePlain;
+typedef const DevicePlain DeviceSealed;
+void Device_seal(DeviceTag tag, DeviceSealed sealed);
+
+#elif defined(CASE_CONST_UNNAMED_STRUCT)
+typedef const struct { uint8_t code; } DeviceUnnamed;
+void Device_fixed(DeviceUnnamed fixed);
+
+#elif defined(CASE_CONST_MEMBER)
+typedef struct { const uint8_t id; } DeviceId;
+typedef struct { uint8_t kind; DeviceId ids[2]; } DeviceIds;
+void Device_ids(DeviceIds ids);
+
+#elif defined(CASE_C11_KEYWORDS)
+/* C11 keywords, which C++ compilers other than clang do not read: the
+   mock compiles only as C. */
+_Noreturn void Device_halt(uint8_t code);
+void Device_count(_Atomic uint32_t* counter);
 #endif
 
 #endif /* DEVICE_H */
