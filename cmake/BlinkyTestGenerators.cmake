@@ -42,8 +42,9 @@
 #                     [TIMEOUT <seconds>])
 #     Proves the tests of <runner> by mutation. mutate rewrites the named
 #     sources of the module under test (never the framework, the mocks or
-#     the test file) at build time into mutant-schemata sources: every
-#     mutation point becomes a choice on the run's mutant number. They are
+#     the test file, which is refused) at build time into mutant-schemata
+#     sources: every mutation point becomes a choice on the run's mutant
+#     number. They are
 #     compiled into <runner>_Mutation, a copy of <runner> (its sources,
 #     libraries, include directories, definitions and options as they stand
 #     when this is called), which takes --mutant=N. The CTest test
@@ -307,6 +308,19 @@ function(add_mutation_test runner)
   if(DEFINED arg_TIMEOUT AND (NOT arg_TIMEOUT MATCHES "^[1-9][0-9]*$" OR arg_TIMEOUT GREATER 86400))
     message(FATAL_ERROR "add_mutation_test(${runner}): TIMEOUT ${arg_TIMEOUT} is not whole seconds from 1 to 86400")
   endif()
+  # The test file and the generated runner: mutating them would prove
+  # nothing about the module.
+  get_target_property(test_code ${runner} BLINKYTEST_NOT_INSTRUMENTED)
+  if(NOT test_code)
+    set(test_code "")
+  endif()
+  foreach(source IN LISTS arg_SOURCES)
+    get_filename_component(path ${source} ABSOLUTE)
+    if(path IN_LIST test_code)
+      message(FATAL_ERROR "add_mutation_test(${runner}): ${source} is the runner's test code; "
+                          "SOURCES names the sources of the module under test")
+    endif()
+  endforeach()
   _blinkytest_need_tool(mutate)
   _blinkytest_need_tool(mutants)
 
