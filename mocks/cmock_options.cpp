@@ -78,6 +78,18 @@ static const void* CMock_ContentsData(const CMock_Contents* contents) {
   return (const unsigned char*)contents + contents->Offset;
 }
 
+/* The note that a stretch's out-of-turn call adds to the mock's report:
+   the call that bounds the stretch, by its number in the test. */
+static char CMock_StretchReport[64];
+
+static void CMock_StretchNote(const char* text, uint32_t call) {
+  char* out = CMock_PutText(CMock_StretchReport, text);
+  out = CMock_PutDecimal(out, call);
+  out = CMock_PutText(out, ".");
+  *out = '\0';
+  UnitySetFailureNote(CMock_StretchReport);
+}
+
 int32_t CMock_OptionsTakeCall(CMock_ExpectOptions* options, int32_t orderNumber,
                               int* usedUp) {
   if (options == NULL) {
@@ -86,7 +98,31 @@ int32_t CMock_OptionsTakeCall(CMock_ExpectOptions* options, int32_t orderNumber,
   }
   const uint32_t before = options->Used++;
   *usedUp = options->Used >= options->Calls;
-  return (int32_t)((uint32_t)orderNumber + before);
+  if (CMock_Guts_MemNext(options) == NULL) {
+    return (int32_t)((uint32_t)orderNumber + before);
+  }
+  /* A counted record's later calls and a stretch's one call take no
+     position of their own: the mock is about to count this call, so the
+     count is taken back first. */
+  if (CMock_ExtraFind(options, CMock_ExtraCount) != NULL) {
+    if (before == 0u) return orderNumber;
+    GlobalVerifyOrder = (int32_t)((uint32_t)GlobalVerifyOrder - 1u);
+    return orderNumber;
+  }
+  const CMock_Extra* stretch = CMock_ExtraFind(options, CMock_ExtraStretch);
+  if (stretch == NULL) return (int32_t)((uint32_t)orderNumber + before);
+  const uint32_t now = (uint32_t)GlobalVerifyOrder;
+  const uint32_t last = (uint32_t)orderNumber + stretch->Words[0];
+  GlobalVerifyOrder = (int32_t)(now - 1u);
+  if (now < (uint32_t)orderNumber) {
+    CMock_StretchNote("Its stretch opens after call ", (uint32_t)orderNumber);
+    return (int32_t)(now + 1u);
+  }
+  if (now > last) {
+    CMock_StretchNote("Its stretch closed at call ", last + 1u);
+    return (int32_t)(now - 1u);
+  }
+  return (int32_t)now;
 }
 
 void CMock_OptionsRepeat(CMock_ExpectOptions* options, int32_t orderNumber,
@@ -96,7 +132,9 @@ void CMock_OptionsRepeat(CMock_ExpectOptions* options, int32_t orderNumber,
   const uint32_t last = (uint32_t)orderNumber + options->Calls - 1u;
   const uint64_t newLast = (uint64_t)(uint32_t)orderNumber + n - 1u;
   if (n == 0u || options->Used != 0u || last != (uint32_t)GlobalExpectCount ||
-      newLast > (uint64_t)INT32_MAX) {
+      newLast > (uint64_t)INT32_MAX ||
+      CMock_ExtraFind(options, CMock_ExtraCount) != NULL ||
+      CMock_ExtraFind(options, CMock_ExtraStretch) != NULL) {
     UnityFail(message, line);
     return;
   }
@@ -106,7 +144,13 @@ void CMock_OptionsRepeat(CMock_ExpectOptions* options, int32_t orderNumber,
 
 void CMock_OptionsVerifyRepeat(const CMock_ExpectOptions* options,
                                const char* message, UnityLine line) {
-  if (options != NULL && options->Calls > 1u) {
+  const CMock_Extra* count =
+      options == NULL ? NULL : CMock_ExtraFind(options, CMock_ExtraCount);
+  if (count != NULL) {
+    UnityAssertCompareNumber64(UnityAtLeast, (int64_t)count->Words[0],
+                               (int64_t)options->Used, message, line,
+                               UnityStyleUnsigned32);
+  } else if (options != NULL && options->Calls > 1u) {
     UnityAssertEqualNumber((int32_t)options->Calls, (int32_t)options->Used,
                            message, line, UnityStyleUnsigned32);
   }
@@ -152,4 +196,219 @@ void CMock_ContentsWrite(const CMock_Contents* contents, void* actual,
     return;
   }
   memcpy(actual, CMock_ContentsData(contents), (size_t)size * contents->Count);
+}
+
+CMock_Extra* CMock_ExtraAdd(CMock_ExpectOptions* options, uint16_t kind,
+                            uint16_t arg, UnityLine line) {
+  CMock_Extra* extra = (CMock_Extra*)CMock_Guts_MemNew(sizeof(CMock_Extra));
+  if (extra == NULL) {
+    CMock_FailOutOfMemory(sizeof(CMock_Extra), line);
+    return NULL;
+  }
+  memset(extra, 0, sizeof *extra);
+  extra->Kind = kind;
+  extra->Arg = arg;
+  /* Both lie in the filled part, so the append cannot be refused. */
+  (void)CMock_Guts_MemChain(options, extra);
+  return extra;
+}
+
+const CMock_Extra* CMock_ExtraFind(const CMock_ExpectOptions* options,
+                                   uint16_t kind) {
+  const CMock_Extra* extra = (const CMock_Extra*)CMock_Guts_MemNext((void*)options);
+  while (extra != NULL && extra->Kind != kind) {
+    extra = (const CMock_Extra*)CMock_Guts_MemNext((void*)extra);
+  }
+  return extra;
+}
+
+const CMock_Extra* CMock_MatcherNext(const CMock_ExpectOptions* options,
+                                     const CMock_Extra* after, uint16_t arg) {
+  const void* from = after == NULL ? (const void*)options : (const void*)after;
+  const CMock_Extra* extra = (const CMock_Extra*)CMock_Guts_MemNext((void*)from);
+  while (extra != NULL &&
+         (extra->Arg != arg ||
+          (extra->Kind != CMock_ExtraRange && extra->Kind != CMock_ExtraMatch))) {
+    extra = (const CMock_Extra*)CMock_Guts_MemNext((void*)extra);
+  }
+  return extra;
+}
+
+/* A matcher replaces the argument's comparison: its unchecked bit is set,
+   and the matchers of an unchecked argument are what the call checks. */
+static CMock_Extra* CMock_MatcherAdd(CMock_ExpectOptions* options, uint16_t kind,
+                                     uint16_t arg, UnityLine line) {
+  if (options == NULL) return NULL;
+  CMock_Extra* extra = CMock_ExtraAdd(options, kind, arg, line);
+  if (extra != NULL) options->Unchecked |= (uint32_t)1u << arg;
+  return extra;
+}
+
+/* A range's ends, 8 bytes each, into Words. */
+static void CMock_RangeAdd(CMock_ExpectOptions* options, uint16_t arg,
+                           const void* low, const void* high, UnityLine line) {
+  CMock_Extra* extra = CMock_MatcherAdd(options, CMock_ExtraRange, arg, line);
+  if (extra == NULL) return;
+  memcpy(&extra->Words[0], low, 8u);
+  memcpy(&extra->Words[2], high, 8u);
+}
+
+void CMock_MatchRangeSet(CMock_ExpectOptions* options, uint16_t arg,
+                         int64_t low, int64_t high, UnityLine line) {
+  CMock_RangeAdd(options, arg, &low, &high, line);
+}
+
+void CMock_MatchRangeSetDouble(CMock_ExpectOptions* options, uint16_t arg,
+                               double low, double high, UnityLine line) {
+  CMock_RangeAdd(options, arg, &low, &high, line);
+}
+
+void CMock_MatchPredicateSet(CMock_ExpectOptions* options, uint16_t arg,
+                             const void* predicate, uint32_t size,
+                             UnityLine line) {
+  CMock_Extra* extra = CMock_MatcherAdd(options, CMock_ExtraMatch, arg, line);
+  if (extra == NULL) return;
+  memcpy(extra->Words, predicate, size < sizeof extra->Words ? size : sizeof extra->Words);
+}
+
+void CMock_MatchRange(const CMock_Extra* match, int64_t actual,
+                      UnityNumberStyle style, const char* message,
+                      UnityLine line) {
+  int64_t low;
+  int64_t high;
+  memcpy(&low, &match->Words[0], sizeof low);
+  memcpy(&high, &match->Words[2], sizeof high);
+  UnityAssertNumberInRange64(low, high, actual, message, line, style);
+}
+
+static void CMock_PrintReal(double value, int isFloat) {
+  if (isFloat) {
+    UnityPrintFloat((float)value);
+  } else {
+    UnityPrintDouble(value);
+  }
+}
+
+/* Begins a failure's line; false when the test has failed or is ignored
+   already, as the framework's checks are guarded. */
+static int CMock_FailBegin(UnityLine line) {
+  if (Unity.TestFailed != 0 || Unity.TestIgnored != 0) return 0;
+  UnityTestResultsFailBegin(line);
+  return 1;
+}
+
+void CMock_MatchRangeDouble(const CMock_Extra* match, double actual,
+                            int isFloat, const char* message, UnityLine line) {
+  double low;
+  double high;
+  memcpy(&low, &match->Words[0], sizeof low);
+  memcpy(&high, &match->Words[2], sizeof high);
+  /* A NaN lies in no range. */
+  if (actual >= low && actual <= high) return;
+  if (!CMock_FailBegin(line)) return;
+  UnityPrint(UnityStrInRange);
+  CMock_PrintReal(low, isFloat);
+  UnityPrint(UnityStrTo);
+  CMock_PrintReal(high, isFloat);
+  UnityPrint(UnityStrWas);
+  CMock_PrintReal(actual, isFloat);
+  UnityFailLineEnd(message);
+}
+
+static const char* const CMock_StrRefused = " Matcher Refused ";
+
+void CMock_MatchRefused(int64_t value, UnityNumberStyle style,
+                        const char* message, UnityLine line) {
+  if (!CMock_FailBegin(line)) return;
+  UnityPrint(CMock_StrRefused);
+  if (style & 0x10) {
+    UnityPrintNumber64(value);
+  } else {
+    UnityPrintNumberUnsigned64((uint64_t)value);
+  }
+  UnityFailLineEnd(message);
+}
+
+void CMock_MatchRefusedDouble(double value, int isFloat, const char* message,
+                              UnityLine line) {
+  if (!CMock_FailBegin(line)) return;
+  UnityPrint(CMock_StrRefused);
+  CMock_PrintReal(value, isFloat);
+  UnityFailLineEnd(message);
+}
+
+void CMock_MatchRefusedPointer(const void* value, const char* message,
+                               UnityLine line) {
+  if (!CMock_FailBegin(line)) return;
+  UnityPrint(CMock_StrRefused);
+  UnityPrintPointer(value);
+  UnityFailLineEnd(message);
+}
+
+void CMock_MatchRefusedText(const char* value, const char* message,
+                            UnityLine line) {
+  if (!CMock_FailBegin(line)) return;
+  UnityPrint(CMock_StrRefused);
+  if (value == NULL) {
+    UnityPrint(UnityStrNull);
+  } else {
+    UnityPrintChar('\'');
+    UnityPrint(value);
+    UnityPrintChar('\'');
+  }
+  UnityFailLineEnd(message);
+}
+
+void CMock_MatchRefusedBytes(const void* value, uint32_t size,
+                             const char* message, UnityLine line) {
+  if (!CMock_FailBegin(line)) return;
+  UnityPrint(CMock_StrRefused);
+  UnityPrint("Bytes");
+  const unsigned char* bytes = (const unsigned char*)value;
+  for (uint32_t i = 0; i < size; ++i) {
+    UnityPrintChar(' ');
+    UnityPrintNumberHex(bytes[i], 2);
+  }
+  UnityFailLineEnd(message);
+}
+
+/* Whether a count, a repeat or a stretch may still be set on options. */
+static int CMock_CountFree(const CMock_ExpectOptions* options) {
+  return options->Used == 0u && options->Calls == 1u &&
+         CMock_ExtraFind(options, CMock_ExtraCount) == NULL &&
+         CMock_ExtraFind(options, CMock_ExtraStretch) == NULL;
+}
+
+void CMock_OptionsCount(CMock_ExpectOptions* options, uint32_t fewest,
+                        uint32_t most, const char* message, UnityLine line) {
+  if (fewest == 0u || most < fewest || !CMock_CountFree(options)) {
+    UnityFail(message, line);
+    return;
+  }
+  CMock_Extra* count = CMock_ExtraAdd(options, CMock_ExtraCount, 0u, line);
+  if (count == NULL) return;
+  count->Words[0] = fewest;
+  options->Calls = most;
+}
+
+void CMock_OptionsStretch(CMock_ExpectOptions* options, int32_t* orderNumber,
+                          uint32_t span, const char* message, UnityLine line) {
+  if (span == 0u || *orderNumber != GlobalExpectCount || !CMock_CountFree(options)) {
+    UnityFail(message, line);
+    return;
+  }
+  CMock_Extra* stretch = CMock_ExtraAdd(options, CMock_ExtraStretch, 0u, line);
+  if (stretch == NULL) return;
+  stretch->Words[0] = span;
+  *orderNumber = (int32_t)((uint32_t)*orderNumber - 1u);
+  GlobalExpectCount = *orderNumber;
+}
+
+int CMock_OptionsRetired(const void* options, int32_t orderNumber,
+                         int verifying) {
+  if (options == NULL) return 0;
+  const CMock_ExpectOptions* o = (const CMock_ExpectOptions*)options;
+  const CMock_Extra* count = CMock_ExtraFind(o, CMock_ExtraCount);
+  if (count == NULL || o->Used < count->Words[0]) return 0;
+  return verifying || GlobalVerifyOrder != orderNumber;
 }

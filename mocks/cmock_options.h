@@ -95,6 +95,107 @@ void CMock_ContentsCompare(const CMock_Contents* contents, const void* actual,
 void CMock_ContentsWrite(const CMock_Contents* contents, void* actual,
                          uint32_t size, const char* message, UnityLine line);
 
+/* An option that few expectations take lives in a block of its own on
+   the arena chain of the expectation's options block (that block's link
+   word, on no queue, is free for it), so it costs arena only where it is
+   set: a matcher of one argument, a count of calls, a stretch. Kind is one
+   of the CMock_Extra... codes, Arg the argument (from 0) a matcher checks;
+   Words hold what the kind needs, 8-byte values and function pointers
+   copied in as bytes, since the arena only aligns to 4. */
+typedef struct {
+  uint16_t Kind;
+  uint16_t Arg;
+  uint32_t Words[4];
+} CMock_Extra;
+
+enum {
+  CMock_ExtraRange = 1, /* Words: low, high as int64_t or double */
+  CMock_ExtraMatch,     /* Words: the predicate's bytes */
+  CMock_ExtraCount,     /* Words[0]: the fewest calls */
+  CMock_ExtraStretch    /* Words[0]: the expectations it spans */
+};
+
+/* Appends an extra of kind for argument arg to options, zero but for its
+   kind and argument. Fails at line as CMock_FailOutOfMemory does and
+   returns null when the arena is full. */
+CMock_Extra* CMock_ExtraAdd(CMock_ExpectOptions* options, uint16_t kind,
+                            uint16_t arg, UnityLine line);
+
+/* The first extra of kind on options, or null. */
+const CMock_Extra* CMock_ExtraFind(const CMock_ExpectOptions* options,
+                                   uint16_t kind);
+
+/* The matcher (range or predicate) of argument arg after after (from the
+   first for null), in the order they were set; null past the last. */
+const CMock_Extra* CMock_MatcherNext(const CMock_ExpectOptions* options,
+                                     const CMock_Extra* after, uint16_t arg);
+
+/* A range matcher for an argument of options: the argument is no longer
+   compared for equality but must lie in low..high, both ends included.
+   The double form serves float and double arguments. Null options (the
+   block could not be made) do nothing. */
+void CMock_MatchRangeSet(CMock_ExpectOptions* options, uint16_t arg,
+                         int64_t low, int64_t high, UnityLine line);
+void CMock_MatchRangeSetDouble(CMock_ExpectOptions* options, uint16_t arg,
+                               double low, double high, UnityLine line);
+
+/* A predicate matcher: size bytes of the function pointer at predicate
+   (at most 16) are kept, and the argument is no longer compared. */
+void CMock_MatchPredicateSet(CMock_ExpectOptions* options, uint16_t arg,
+                             const void* predicate, uint32_t size,
+                             UnityLine line);
+
+/* Checks actual against a range matcher: " Expected In Range <low> To
+   <high> Was <actual>" and message, the numbers in style (signed or
+   unsigned decimal of the argument's width), or as floats (isFloat) or
+   doubles print. */
+void CMock_MatchRange(const CMock_Extra* match, int64_t actual,
+                      UnityNumberStyle style, const char* message,
+                      UnityLine line);
+void CMock_MatchRangeDouble(const CMock_Extra* match, double actual,
+                            int isFloat, const char* message, UnityLine line);
+
+/* Fails at line for a value that a predicate refused: " Matcher Refused
+   <value>" and message; the value as a number in style, a float or
+   double, an address, a quoted text, or size bytes in hex. */
+void CMock_MatchRefused(int64_t value, UnityNumberStyle style,
+                        const char* message, UnityLine line);
+void CMock_MatchRefusedDouble(double value, int isFloat, const char* message,
+                              UnityLine line);
+void CMock_MatchRefusedPointer(const void* value, const char* message,
+                               UnityLine line);
+void CMock_MatchRefusedText(const char* value, const char* message,
+                            UnityLine line);
+void CMock_MatchRefusedBytes(const void* value, uint32_t size,
+                             const char* message, UnityLine line);
+
+/* A count of calls for the record numbered orderNumber: it serves at
+   least fewest and at most most calls (UINT32_MAX: no bound), taking every
+   call of its function until the most or until a call of a later
+   expectation closes it; the calls after the first keep its one number.
+   Fails at line with message for fewest 0, most below fewest, or a record
+   that has a count, a repeat or a stretch already or has served a
+   call. */
+void CMock_OptionsCount(CMock_ExpectOptions* options, uint32_t fewest,
+                        uint32_t most, const char* message, UnityLine line);
+
+/* Lets the record just recorded, numbered orderNumber, be met anywhere
+   among the calls of the span expectations recorded after it: it gives up
+   its number (the next takes it), and its call must come after the call
+   of the expectation before it and ahead of the one span + 1 after.
+   Fails at line with message for span 0, or a record that is not the
+   latest, has a count, a repeat or a stretch already, or has served a
+   call. */
+void CMock_OptionsStretch(CMock_ExpectOptions* options, int32_t* orderNumber,
+                          uint32_t span, const char* message, UnityLine line);
+
+/* True when the record with options (null: none) has served the fewest
+   calls of its count and its turn has passed: a call of a later
+   expectation came since its first (or verifying says the test is over).
+   Its queue moves on past it. */
+int CMock_OptionsRetired(const void* options, int32_t orderNumber,
+                         int verifying);
+
 #ifdef __cplusplus
 }
 #endif

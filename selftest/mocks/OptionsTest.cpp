@@ -19,6 +19,7 @@ namespace {
 const int32_t kTestLine = 22;
 
 void StartTest(void) {
+  UnitySetFailureNote(NULL);  // what concluding a test clears
   Unity.TestFailed = 0;
   Unity.TestIgnored = 0;
   Unity.TestLine = kTestLine;
@@ -374,6 +375,232 @@ void NullCallbackEndsTheMode(void) {
   g_ranOn = 1;
 }
 
+// ---- Matchers ---------------------------------------------------------
+
+int IsEven(uint16_t ms) { return ms % 2u == 0u; }
+int StartsWithOne(const uint8_t* data) { return data != NULL && data[0] == 1; }
+
+// Both ends of a range are in it.
+void RangeHoldsItsEnds(void) {
+  I2c_delay_CMockExpect(30, 0);
+  I2c_delay_CMockRepeat(31, 2);
+  I2c_delay_CMockRange_ms(32, 10, 20);
+  I2c_delay(10);
+  I2c_delay(20);
+  MockI2c_Verify();
+  g_ranOn = 1;
+}
+
+void RangeRefusesBelow(void) {
+  I2c_delay_CMockExpect(30, 15);
+  I2c_delay_CMockRange_ms(31, 10, 20);
+  I2c_delay(9);
+  g_ranOn = 1;
+}
+
+void RangeRefusesAbove(void) {
+  I2c_delay_CMockExpect(30, 15);
+  I2c_delay_CMockRange_ms(31, 10, 20);
+  I2c_delay(21);
+  g_ranOn = 1;
+}
+
+// Every matcher of an argument applies, in the order set.
+void RangeAndPredicateBothApply(void) {
+  I2c_delay_CMockExpect(30, 0);
+  I2c_delay_CMockRepeat(31, 2);
+  I2c_delay_CMockRange_ms(32, 10, 20);
+  I2c_delay_CMockMatch_ms(33, IsEven);
+  I2c_delay(12);
+  I2c_delay(13);
+  g_ranOn = 1;
+}
+
+void PredicateOnAPointer(void) {
+  I2c_write_CMockExpectAndReturn(30, 0x44, NULL, 6, I2C_OK);
+  I2c_write_CMockMatch_data(31, StartsWithOne);
+  I2c_write(0x44, kCommand, 6);
+  MockI2c_Verify();
+  g_ranOn = 1;
+}
+
+void PredicateRefusesNull(void) {
+  I2c_write_CMockExpectAndReturn(30, 0x44, NULL, 6, I2C_OK);
+  I2c_write_CMockMatch_data(31, StartsWithOne);
+  I2c_write(0x44, NULL, 6);
+  g_ranOn = 1;
+}
+
+// A matcher replaces one argument's comparison only.
+void OtherArgumentsStillCompared(void) {
+  I2c_write_CMockExpectAndReturn(30, 0x44, kCommand, 6, I2C_OK);
+  I2c_write_CMockRange_address(31, 0x40, 0x4F);
+  I2c_write(0x47, kCommand, 5);
+  g_ranOn = 1;
+}
+
+void NullPredicate(void) {
+  I2c_delay_CMockExpect(30, 0);
+  I2c_delay_CMockMatch_ms(31, NULL);
+  g_ranOn = 1;
+}
+
+void RangeWithoutExpectation(void) {
+  I2c_delay_CMockRange_ms(31, 1, 2);
+  g_ranOn = 1;
+}
+
+// The options block is there; the matcher's block (24 bytes) is not.
+void MatcherDoesNotFit(void) {
+  I2c_delay_CMockExpect(30, 0);
+  I2c_delay_CMockRepeat(31, 1);
+  CMock_Guts_MemNew(CMock_Guts_MemBytesFree() - 8);
+  I2c_delay_CMockRange_ms(32, 1, 2);
+  g_ranOn = 1;
+}
+
+// ---- Counts of calls -------------------------------------------------
+
+// A count takes every call of its function until a later expectation is
+// met; the next expectation of the function takes the calls after that.
+void AtLeastTakesEveryCallOfItsTurn(void) {
+  I2c_delay_CMockExpect(30, 1);
+  I2c_delay_CMockAtLeast(31, 2);
+  I2c_write_CMockExpectAndReturn(32, 0x44, NULL, 6, I2C_OK);
+  I2c_delay_CMockExpect(33, 2);
+  I2c_delay(1);
+  I2c_delay(1);
+  I2c_delay(1);
+  I2c_write(0x44, NULL, 6);
+  I2c_delay(2);
+  MockI2c_Verify();
+  g_ranOn = 1;
+}
+
+void AtLeastServedTooFew(void) {
+  I2c_delay_CMockExpect(30, 1);
+  I2c_delay_CMockAtLeast(31, 2);
+  I2c_delay(1);
+  MockI2c_Verify();
+  g_ranOn = 1;
+}
+
+// Its calls after a later expectation's are out of turn.
+void AtLeastClosedByALaterCall(void) {
+  I2c_delay_CMockExpect(30, 1);
+  I2c_delay_CMockAtLeast(31, 2);
+  I2c_write_CMockExpectAndReturn(32, 0x44, NULL, 6, I2C_OK);
+  I2c_delay(1);
+  I2c_write(0x44, NULL, 6);
+  I2c_delay(1);
+  g_ranOn = 1;
+}
+
+// A count met at verify passes, however many calls it may still take.
+void BetweenMetAtVerify(void) {
+  I2c_delay_CMockExpect(30, 1);
+  I2c_delay_CMockBetween(31, 1, 3);
+  I2c_delay(1);
+  I2c_delay(1);
+  MockI2c_Verify();
+  g_ranOn = 1;
+}
+
+void BetweenMostReached(void) {
+  I2c_delay_CMockExpect(30, 1);
+  I2c_delay_CMockBetween(31, 1, 2);
+  I2c_delay(1);
+  I2c_delay(1);
+  I2c_delay(1);
+  g_ranOn = 1;
+}
+
+void CountedArgumentDiffers(void) {
+  I2c_delay_CMockExpect(30, 1);
+  I2c_delay_CMockBetween(31, 1, 3);
+  I2c_delay(1);
+  I2c_delay(2);
+  g_ranOn = 1;
+}
+
+void AtLeastZero(void) {
+  I2c_delay_CMockExpect(30, 1);
+  I2c_delay_CMockAtLeast(31, 0);
+  g_ranOn = 1;
+}
+
+void BetweenUpsideDown(void) {
+  I2c_delay_CMockExpect(30, 1);
+  I2c_delay_CMockBetween(31, 3, 2);
+  g_ranOn = 1;
+}
+
+void CountAfterRepeat(void) {
+  I2c_delay_CMockExpect(30, 1);
+  I2c_delay_CMockRepeat(31, 2);
+  I2c_delay_CMockAtLeast(32, 1);
+  g_ranOn = 1;
+}
+
+void RepeatAfterCount(void) {
+  I2c_delay_CMockExpect(30, 1);
+  I2c_delay_CMockBetween(31, 1, 1);
+  I2c_delay_CMockRepeat(32, 2);
+  g_ranOn = 1;
+}
+
+// ---- Stretches -------------------------------------------------------
+
+// The delay may come anywhere among the calls of the two expectations
+// after it: after the write of 0x44 and ahead of the write of 0x45.
+void RecordStretch(void) {
+  I2c_write_CMockExpectAndReturn(30, 0x44, NULL, 6, I2C_OK);
+  I2c_delay_CMockExpect(31, 5);
+  I2c_delay_CMockWithinNext(32, 2);
+  I2c_read_CMockExpectAndReturn(33, 0x44, NULL, 2, I2C_OK);
+  I2c_status_CMockExpect(34, NULL);
+  I2c_write_CMockExpectAndReturn(35, 0x45, NULL, 6, I2C_OK);
+}
+
+// Where in the stretch the delay comes: after the call of this many of
+// the expectations around it.
+int g_delayAfter;
+
+void StretchedCalls(void) {
+  RecordStretch();
+  if (g_delayAfter == 0) I2c_delay(5);
+  I2c_write(0x44, NULL, 6);
+  if (g_delayAfter == 1) I2c_delay(5);
+  I2c_read(0x44, NULL, 2);
+  if (g_delayAfter == 2) I2c_delay(5);
+  I2c_status(NULL);
+  if (g_delayAfter == 3) I2c_delay(5);
+  I2c_write(0x45, NULL, 6);
+  if (g_delayAfter == 4) I2c_delay(5);
+  MockI2c_Verify();
+  g_ranOn = 1;
+}
+
+void StretchOpensAfter(void) { g_delayAfter = 1; StretchedCalls(); }
+void StretchMiddle(void) { g_delayAfter = 2; StretchedCalls(); }
+void StretchEnd(void) { g_delayAfter = 3; StretchedCalls(); }
+void StretchTooEarly(void) { g_delayAfter = 0; StretchedCalls(); }
+void StretchTooLate(void) { g_delayAfter = 4; StretchedCalls(); }
+void StretchNeverMet(void) { g_delayAfter = 5; StretchedCalls(); }
+
+void StretchNotLatest(void) {
+  I2c_delay_CMockExpect(30, 5);
+  I2c_write_CMockExpectAndReturn(31, 0x44, NULL, 6, I2C_OK);
+  I2c_delay_CMockWithinNext(32, 1);
+  g_ranOn = 1;
+}
+
+void StretchOfNone(void) {
+  I2c_delay_CMockExpect(30, 5);
+  I2c_delay_CMockWithinNext(31, 0);
+  g_ranOn = 1;
+}
+
 struct Case {
   const char* name;
   void (*scenario)(void);
@@ -463,6 +690,68 @@ const Case kCases[] = {
     {"callback before any number", CallbackComesBeforeAnyNumber, kPass},
     {"null callback ends the mode", NullCallbackEndsTheMode,
      "f:22:t:FAIL: Function 'I2c_read' called more times than expected.\n"},
+    {"a range holds its ends", RangeHoldsItsEnds, kPass},
+    {"a range refuses below", RangeRefusesBelow,
+     "f:30:t:FAIL: Expected In Range 10 To 20 Was 9. Function 'I2c_delay' called with a "
+     "value out of range for argument 'ms'.\n"},
+    {"a range refuses above", RangeRefusesAbove,
+     "f:30:t:FAIL: Expected In Range 10 To 20 Was 21. Function 'I2c_delay' called with a "
+     "value out of range for argument 'ms'.\n"},
+    {"range and predicate both apply", RangeAndPredicateBothApply,
+     "f:30:t:FAIL: Matcher Refused 13. Function 'I2c_delay' called with a value its "
+     "matcher refused for argument 'ms'.\n"},
+    {"a predicate on a pointer", PredicateOnAPointer, kPass},
+    {"other arguments still compared", OtherArgumentsStillCompared,
+     "f:30:t:FAIL: Expected 0x0006 Was 0x0005. Function 'I2c_write' called with "
+     "unexpected value for argument 'length'.\n"},
+    {"a null predicate", NullPredicate,
+     "f:31:t:FAIL: Function 'I2c_delay' given no matcher for argument 'ms'.\n"},
+    {"a range without expectation", RangeWithoutExpectation,
+     "f:31:t:FAIL: Function 'I2c_delay' has no expectation waiting for an option.\n"},
+    {"a matcher does not fit", MatcherDoesNotFit,
+     "f:32:t:FAIL: CMock has run out of memory. Please allocate more. Needed 24 bytes, "
+     "4 free.\n"},
+    {"at least takes every call of its turn", AtLeastTakesEveryCallOfItsTurn, kPass},
+    {"at least served too few", AtLeastServedTooFew,
+     "f:30:t:FAIL: Expected At Least 2 Was 1. Function 'I2c_delay' called less times "
+     "than repeated.\n"},
+    {"at least closed by a later call", AtLeastClosedByALaterCall,
+     "f:30:t:FAIL: Function 'I2c_delay' called later than expected.\n"},
+    {"between met at verify", BetweenMetAtVerify, kPass},
+    {"between, most reached", BetweenMostReached,
+     "f:22:t:FAIL: Function 'I2c_delay' called more times than expected.\n"},
+    {"a counted argument differs", CountedArgumentDiffers,
+     "f:30:t:FAIL: Expected 0x0001 Was 0x0002. Function 'I2c_delay' called "
+     "with unexpected value for argument 'ms'.\n"},
+    {"at least 0", AtLeastZero,
+     "f:31:t:FAIL: Function 'I2c_delay' takes one count of calls per expectation, 1 or "
+     "more, the most no fewer.\n"},
+    {"between upside down", BetweenUpsideDown,
+     "f:31:t:FAIL: Function 'I2c_delay' takes one count of calls per expectation, 1 or "
+     "more, the most no fewer.\n"},
+    {"a count after a repeat", CountAfterRepeat,
+     "f:32:t:FAIL: Function 'I2c_delay' takes one count of calls per expectation, 1 or "
+     "more, the most no fewer.\n"},
+    {"a repeat after a count", RepeatAfterCount,
+     "f:32:t:FAIL: Function 'I2c_delay' repeats only its latest expectation, "
+     "1 or more times.\n"},
+    {"a stretch opens after the call before it", StretchOpensAfter, kPass},
+    {"a stretch's middle", StretchMiddle, kPass},
+    {"a stretch's end", StretchEnd, kPass},
+    {"ahead of a stretch", StretchTooEarly,
+     "f:31:t:FAIL: Function 'I2c_delay' called earlier than expected. Its stretch opens "
+     "after call 1.\n"},
+    {"after a stretch", StretchTooLate,
+     "f:31:t:FAIL: Function 'I2c_delay' called later than expected. Its stretch closed "
+     "at call 4.\n"},
+    {"a stretch never met", StretchNeverMet,
+     "f:22:t:FAIL: Function 'I2c_delay' called less times than expected.\n"},
+    {"a stretch not latest", StretchNotLatest,
+     "f:32:t:FAIL: Function 'I2c_delay' spreads only its latest expectation, over 1 or "
+     "more later ones.\n"},
+    {"a stretch of none", StretchOfNone,
+     "f:31:t:FAIL: Function 'I2c_delay' spreads only its latest expectation, over 1 or "
+     "more later ones.\n"},
 };
 
 TEST_F(Options, EachPassesOrPrintsItsOneReport) {
@@ -553,6 +842,17 @@ TEST_F(Options, AddressComparedWithoutContents) {
   EXPECT_EQ(expected, r.out);
 }
 
+// A refused pointer prints as an address does.
+TEST_F(Options, RefusedPointerPrintsItsAddress) {
+  const Outcome r = RunProtected(PredicateRefusesNull);
+  char expected[160];
+  snprintf(expected, sizeof expected,
+           "f:30:t:FAIL: Matcher Refused 0x%0*d. Function 'I2c_write' called with a value "
+           "its matcher refused for argument 'data'.\n",
+           (int)(2 * sizeof(void*)), 0);
+  EXPECT_EQ(expected, r.out);
+}
+
 // ---- Arena use -------------------------------------------------------
 
 void RecordOneDelay(void) { I2c_delay_CMockExpect(30, 1); }
@@ -565,6 +865,11 @@ void RecordDelayRepeated(void) {
 void RecordWriteWithContents(void) {
   I2c_write_CMockExpectAndReturn(30, 0x44, NULL, 6, I2C_OK);
   I2c_write_CMockContents_data(31, kCommand, 6);
+}
+
+void RecordDelayInRange(void) {
+  I2c_delay_CMockExpect(30, 1);
+  I2c_delay_CMockRange_ms(31, 1, 9);
 }
 
 void RecordWrite(void) {
@@ -596,6 +901,9 @@ TEST_F(Options, OptionsTakeArenaOnlyWhereTheyAreSet) {
   // Contents add the options with one copy (8 bytes) and the 6 bytes copied.
   EXPECT_EQ(BytesFor(RecordWrite) + BlockFor(12 + 8) + BlockFor(6),
             BytesFor(RecordWriteWithContents));
+  // A matcher adds its own block (20 bytes) to the options block.
+  EXPECT_EQ(BytesFor(RecordOneDelay) + BlockFor(12) + BlockFor(20),
+            BytesFor(RecordDelayInRange));
   EXPECT_EQ(0u, BytesFor(AnyNumberNone));
 }
 

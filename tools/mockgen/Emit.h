@@ -102,6 +102,12 @@ std::string WithoutOptionsHeader(const std::vector<Function>& functions);
 // Fields appended to the module's record for f.
 std::string OptionMockFields(const Function& f);
 
+// Static helpers of f's options, ahead of its mocked function.
+std::string OptionHelpers(const Function& f);
+
+// Statements of the verify step for f ahead of the test of its queue.
+std::string OptionVerifyStart(const Function& f);
+
 // Statements of f's mocked function before its record is taken.
 std::string OptionCallStart(const Function& f);
 

@@ -24,6 +24,7 @@ struct Shape {
   // active one reads bytes of another or follows a pointer that is none,
   // so a union is compared as its bytes; members only say how it aligns.
   bool isUnion = false;
+  bool isSigned = false;  // Integer and Integer64: a signed type
 };
 
 struct Argument {

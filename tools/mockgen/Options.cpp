@@ -47,6 +47,96 @@ std::string CallbackCall(const Function& f) {
 // a 32-bit word.
 const size_t kUncheckedArgs = 32;
 
+// A range matcher serves numbers: integers, floats and doubles.
+bool HasRange(const Argument& a) {
+  switch (a.shape.kind) {
+    case Kind::Integer:
+    case Kind::Integer64:
+    case Kind::Float:
+    case Kind::Double: return true;
+    default: return false;
+  }
+}
+
+// A predicate matcher serves every argument but an array (which decays
+// to a pointer before a mock sees it).
+bool HasMatch(const Argument& a) { return a.shape.kind != Kind::Array; }
+
+// A struct or union reaches its predicate by address.
+bool ByAddress(const Argument& a) { return a.shape.kind == Kind::Record; }
+
+// The predicate's parameter: the argument's value, or its address.
+std::string PredicateParam(const Argument& a) {
+  return ByAddress(a) ? Declare("const " + a.type + "*", "value") : Declare(a.type, "value");
+}
+
+std::string PredicateDecl(const Argument& a, const std::string& name) {
+  return "int (*" + name + ")(" + PredicateParam(a) + ")";
+}
+
+// The decimal style of an integer argument's width and sign, in which its
+// range is compared and printed.
+std::string RangeStyle(const Argument& a) {
+  const long long width = a.shape.kind == Kind::Integer64 ? 8 : a.shape.width;
+  return std::string(a.shape.isSigned ? "UnityStyleSigned" : "UnityStyleUnsigned") +
+         std::to_string(width * 8);
+}
+
+std::string IsFloat(const Argument& a) { return a.shape.kind == Kind::Float ? "1" : "0"; }
+
+// The matchers of argument index of f, checked in the order they were set
+// on the expectation whose options are at options.
+std::string MatcherChecks(const Function& f, size_t index) {
+  const Argument& a = f.args[index];
+  const std::string arg = std::to_string(index) + "u";
+  std::string out = "  const CMock_Extra* cmock_match = NULL;\n";
+  out += "  while ((cmock_match = CMock_MatcherNext(&options->Options, cmock_match, " + arg +
+         ")) != NULL) {\n";
+  const bool real = a.shape.kind == Kind::Float || a.shape.kind == Kind::Double;
+  if (HasRange(a)) {
+    out += "    if (cmock_match->Kind == CMock_ExtraRange) {\n";
+    out += real ? "      CMock_MatchRangeDouble(cmock_match, (double)" + a.param + ", " +
+                      IsFloat(a) + ",\n"
+                : "      CMock_MatchRange(cmock_match, (int64_t)" + a.param + ", " +
+                      RangeStyle(a) + ",\n";
+    out += "                       " +
+           Message(f, "called with a value out of range", "for argument '" + a.name + "'.",
+                   "                       ") +
+           ", line);\n";
+    out += "      continue;\n    }\n";
+  }
+  out += "    " + PredicateDecl(a, "cmock_predicate") + ";\n";
+  out += "    memcpy(&cmock_predicate, cmock_match->Words, sizeof cmock_predicate);\n";
+  out += "    if (cmock_predicate(" + std::string(ByAddress(a) ? "&" : "") + a.param +
+         ") == 0) {\n";
+  std::string refuse;
+  switch (a.shape.kind) {
+    case Kind::Integer:
+    case Kind::Integer64:
+      refuse = "CMock_MatchRefused((int64_t)" + a.param + ", " + RangeStyle(a) + ",";
+      break;
+    case Kind::Float:
+    case Kind::Double:
+      refuse = "CMock_MatchRefusedDouble((double)" + a.param + ", " + IsFloat(a) + ",";
+      break;
+    case Kind::Text: refuse = "CMock_MatchRefusedText(" + a.param + ","; break;
+    case Kind::Record:
+      refuse = "CMock_MatchRefusedBytes(&" + a.param + ", sizeof " + a.param + ",";
+      break;
+    default:
+      refuse = "CMock_MatchRefusedPointer((const void*)(uintptr_t)" + a.param + ",";
+      break;
+  }
+  const std::string align(6 + refuse.find('(') + 1, ' ');
+  out += "      " + refuse + "\n";
+  out += align +
+         Message(f, "called with a value its matcher refused", "for argument '" + a.name + "'.",
+                 align) +
+         ", line);\n";
+  out += "    }\n  }\n";
+  return out;
+}
+
 }  // namespace
 
 std::string OptionsSummary(const std::vector<Function>& functions) {
@@ -68,17 +158,22 @@ std::string OptionsSummary(const std::vector<Function>& functions) {
     }
   }
   return " Besides the expectations, " + who + " has the options of the "
-         "expectation just recorded for it (_CMockRepeat, _CMockUnchecked_<arg>, "
-         "and for pointer arguments _CMockContents_<arg> and _CMockOutput_<arg>) "
+         "expectation just recorded for it (_CMockRepeat, _CMockAtLeast, _CMockBetween, "
+         "_CMockWithinNext, _CMockUnchecked_<arg>, _CMockMatch_<arg>, for numbers "
+         "_CMockRange_<arg>, and for pointer arguments _CMockContents_<arg> and "
+         "_CMockOutput_<arg>) "
          "and two modes for calls that find no expectation waiting "
          "(_CMockAnyNumber, _CMockCallback; _CMockStrict ends both).";
 }
 
 std::vector<std::string> OptionNames(const Function& f) {
-  std::vector<std::string> names = {f.name + "_CMockRepeat"};
+  std::vector<std::string> names = {f.name + "_CMockRepeat", f.name + "_CMockAtLeast",
+                                    f.name + "_CMockBetween", f.name + "_CMockWithinNext"};
   for (size_t k = 0; k < f.args.size(); ++k) {
     const Argument& a = f.args[k];
     if (k < kUncheckedArgs) names.push_back(f.name + "_CMockUnchecked_" + a.name);
+    if (k < kUncheckedArgs && HasRange(a)) names.push_back(f.name + "_CMockRange_" + a.name);
+    if (k < kUncheckedArgs && HasMatch(a)) names.push_back(f.name + "_CMockMatch_" + a.name);
     if (a.pointee.empty()) continue;
     names.push_back(f.name + "_CMockContents_" + a.name);
     if (a.writable) names.push_back(f.name + "_CMockOutput_" + a.name);
@@ -137,8 +232,17 @@ std::string OptionsHeader(const std::vector<Function>& all) {
       "Options of the expectation just recorded for the function, each "
       "failing at line when there is none waiting or it has served a call "
       "already. _CMockRepeat: the expectation serves the next n calls in "
-      "all, in one record, numbered on in turn. _CMockUnchecked_<arg>: that "
-      "argument is not compared. _CMockContents_<arg>: count elements behind "
+      "all, in one record, numbered on in turn. _CMockAtLeast, _CMockBetween: "
+      "it serves fewest calls or more (at most most), taking every call of "
+      "the function until a call of a later expectation closes it; fewer "
+      "fail at verify. _CMockWithinNext: it may be met anywhere among the "
+      "calls of the span expectations recorded after it, and a call outside "
+      "them fails as out of order. One of these three per expectation. "
+      "_CMockUnchecked_<arg>: that "
+      "argument is not compared. _CMockRange_<arg>: it must lie in low..high "
+      "in place of being equal. _CMockMatch_<arg>: predicate gets it (a "
+      "struct or union by address) in place of the comparison and returns "
+      "non-zero to accept it; matchers of one argument all apply. _CMockContents_<arg>: count elements behind "
       "the argument are compared in place of its address, copied now. "
       "_CMockOutput_<arg>: count elements, copied now, are written through "
       "the argument when the call comes, and its address is not compared.");
@@ -146,10 +250,22 @@ std::string OptionsHeader(const std::vector<Function>& all) {
     const Function& f = *functions[i];
     if (i > 0) out += "\n";
     out += "void " + f.name + "_CMockRepeat(UnityLine line, uint32_t n);\n";
+    out += "void " + f.name + "_CMockAtLeast(UnityLine line, uint32_t fewest);\n";
+    out += "void " + f.name + "_CMockBetween(UnityLine line, uint32_t fewest, uint32_t most);\n";
+    out += "void " + f.name + "_CMockWithinNext(UnityLine line, uint32_t span);\n";
     for (size_t k = 0; k < f.args.size(); ++k) {
       const Argument& a = f.args[k];
       if (k < kUncheckedArgs) {
         out += "void " + f.name + "_CMockUnchecked_" + a.name + "(UnityLine line);\n";
+        if (HasRange(a)) {
+          out += WrapSignature("void " + f.name + "_CMockRange_" + a.name,
+                               {"UnityLine line", Declare(a.type, "low"), Declare(a.type, "high")},
+                               ";");
+        }
+        if (HasMatch(a)) {
+          out += WrapSignature("void " + f.name + "_CMockMatch_" + a.name,
+                               {"UnityLine line", PredicateDecl(a, "predicate")}, ";");
+        }
       }
       if (a.pointee.empty()) continue;
       out += WrapSignature("void " + f.name + "_CMockContents_" + a.name,
@@ -210,9 +326,34 @@ std::string OptionMockFields(const Function& f) {
   return out;
 }
 
+std::string OptionHelpers(const Function& f) {
+  if (!HasOptions(f)) return "";
+  const std::string rec = RecordType(f);
+  std::string out = "\n" + FillComment(
+      "Moves the queue past counted records that have served their fewest calls and whose "
+      "turn has passed (a later expectation was met since, or the test is over).");
+  out += "static void " + f.name + "_CMockRetire(int verifying) {\n";
+  out += "  while (" + Queue(f) + " != NULL) {\n";
+  out += "    const " + rec + "* record =" +
+         (Wide(f) ? "\n        " + RecordIn(f, Queue(f)) : " " + Queue(f)) + ";\n";
+  out += "    if (record->OptionsAt == 0u ||\n";
+  out += "        !CMock_OptionsRetired(CMock_OptionsAt(record, record->OptionsAt),\n";
+  out += "                              record->OrderNumber, verifying)) {\n";
+  out += "      return;\n    }\n";
+  out += Wide(f) ? "    " + Queue(f) + " = CMock_Guts_MemNext(" + Queue(f) + ");\n"
+                 : "    " + Queue(f) + " = (" + rec + "*)CMock_Guts_MemNext(" + Queue(f) + ");\n";
+  return out + "  }\n}\n";
+}
+
+std::string OptionVerifyStart(const Function& f) {
+  if (!HasOptions(f)) return "";
+  return "  " + f.name + "_CMockRetire(1);\n";
+}
+
 std::string OptionCallStart(const Function& f) {
   if (!HasOptions(f)) return "";
-  return "  const uint32_t calls = Mock." + f.name + "_Calls++;\n";
+  return "  const uint32_t calls = Mock." + f.name + "_Calls++;\n  " + f.name +
+         "_CMockRetire(0);\n";
 }
 
 std::string OptionNoRecord(const Function& f) {
@@ -276,7 +417,9 @@ std::string OptionArgumentCheck(const Function& f, size_t index, const std::stri
     check += "  }\n";
   }
   if (index >= kUncheckedArgs) return check;
-  return "  if ((unchecked & " + Bit(index) + ") == 0u) {\n" + Indent(check, "  ") + "  }\n";
+  std::string out = "  if ((unchecked & " + Bit(index) + ") == 0u) {\n" + Indent(check, "  ");
+  if (HasMatch(a)) out += "  } else {\n" + Indent(MatcherChecks(f, index), "  ");
+  return out + "  }\n";
 }
 
 std::string OptionCallEnd(const Function& f) {
@@ -322,14 +465,34 @@ std::string OptionFunctions(const Function& f) {
   out += "  return (" + type + "*)CMock_OptionsMake(record, &record->OptionsAt,\n";
   out += "                                          sizeof(" + type + "), line);\n}\n\n";
 
-  out += "void " + f.name + "_CMockRepeat(UnityLine line, uint32_t n) {\n";
-  out += "  " + type + "* options = " + latest + "(line);\n";
-  out += "  if (options == NULL) return;\n";
-  out += "  CMock_OptionsRepeat(&options->Options, Mock." + f.name + "_Last->OrderNumber, n,\n";
-  out += "                      " +
-         Message(f, "repeats only its latest", "expectation, 1 or more times.",
-                 "                      ") +
-         ", line);\n}\n";
+  // An option function: the options of the latest record, then body.
+  auto option = [&](const std::string& name, const std::vector<std::string>& params,
+                    const std::string& body) {
+    return WrapSignature("void " + f.name + name, params, " {") + "  " + type +
+           "* options = " + latest + "(line);\n  if (options == NULL) return;\n" + body +
+           "}\n";
+  };
+  out += option("_CMockRepeat", {"UnityLine line", "uint32_t n"},
+                "  CMock_OptionsRepeat(&options->Options, Mock." + f.name +
+                    "_Last->OrderNumber, n,\n                      " +
+                    Message(f, "repeats only its latest", "expectation, 1 or more times.",
+                            "                      ") +
+                    ", line);\n");
+  const std::string countMessage =
+      Message(f, "takes one count of calls per expectation,", "1 or more, the most no fewer.",
+              "                     ");
+  out += "\n" + option("_CMockAtLeast", {"UnityLine line", "uint32_t fewest"},
+                       "  CMock_OptionsCount(&options->Options, fewest, 0xFFFFFFFFu,\n"
+                       "                     " + countMessage + ", line);\n");
+  out += "\n" + option("_CMockBetween", {"UnityLine line", "uint32_t fewest", "uint32_t most"},
+                       "  CMock_OptionsCount(&options->Options, fewest, most,\n"
+                       "                     " + countMessage + ", line);\n");
+  out += "\n" + option("_CMockWithinNext", {"UnityLine line", "uint32_t span"},
+                       "  CMock_OptionsStretch(&options->Options, &Mock." + f.name +
+                           "_Last->OrderNumber, span,\n                       " +
+                           Message(f, "spreads only its latest expectation,",
+                                   "over 1 or more later ones.", "                       ") +
+                           ", line);\n");
 
   for (size_t i = 0; i < f.args.size(); ++i) {
     const Argument& a = f.args[i];
@@ -337,6 +500,25 @@ std::string OptionFunctions(const Function& f) {
       out += "\nvoid " + f.name + "_CMockUnchecked_" + a.name + "(UnityLine line) {\n";
       out += "  " + type + "* options = " + latest + "(line);\n";
       out += "  if (options != NULL) options->Options.Unchecked |= " + Bit(i) + ";\n}\n";
+      const std::string arg = std::to_string(i) + "u";
+      if (HasRange(a)) {
+        const bool real = a.shape.kind == Kind::Float || a.shape.kind == Kind::Double;
+        out += "\n" + option("_CMockRange_" + a.name,
+                             {"UnityLine line", Declare(a.type, "low"), Declare(a.type, "high")},
+                             real ? "  CMock_MatchRangeSetDouble(&options->Options, " + arg +
+                                        ", (double)low, (double)high, line);\n"
+                                  : "  CMock_MatchRangeSet(&options->Options, " + arg +
+                                        ", (int64_t)low, (int64_t)high, line);\n");
+      }
+      if (HasMatch(a)) {
+        out += "\n" + option("_CMockMatch_" + a.name,
+                             {"UnityLine line", PredicateDecl(a, "predicate")},
+                             "  if (predicate == NULL) {\n    UnityFail(" +
+                                 Message(f, "given no matcher for argument '" + a.name + "'.") +
+                                 ", line);\n    return;\n  }\n"
+                                 "  CMock_MatchPredicateSet(&options->Options, " + arg +
+                                 ", &predicate, sizeof predicate, line);\n");
+      }
     }
     if (a.pointee.empty()) continue;
     struct Copy {

@@ -140,6 +140,22 @@ CXVisitorResult VisitField(CXCursor field, CXClientData data) {
   return CXVisit_Continue;
 }
 
+// A wchar_t counts as unsigned: its sign is the target's, which the parse
+// does not tell.
+bool IsSignedInteger(CXType type) {
+  switch (type.kind) {
+    case CXType_Char_S:
+    case CXType_SChar:
+    case CXType_Short:
+    case CXType_Int:
+    case CXType_Long:
+    case CXType_LongLong:
+      return true;
+    default:
+      return false;
+  }
+}
+
 Shape Describe(CXType type, std::string* why) {
   const CXType canonical = clang_getCanonicalType(type);
   Shape shape;
@@ -162,6 +178,10 @@ Shape Describe(CXType type, std::string* why) {
     case CXType_LongLong:
     case CXType_Enum:
       shape.width = clang_Type_getSizeOf(canonical);
+      shape.isSigned = IsSignedInteger(
+          canonical.kind == CXType_Enum
+              ? clang_getCanonicalType(clang_getEnumDeclIntegerType(clang_getTypeDeclaration(canonical)))
+              : canonical);
       if (shape.width == 8) {
         shape.kind = Kind::Integer64;
       } else if (shape.width != 1 && shape.width != 2 && shape.width != 4) {

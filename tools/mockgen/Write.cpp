@@ -472,11 +472,13 @@ std::string Source(const std::string& name, const std::string& headerFile, Langu
   for (const Function& f : functions) out += OptionMockFields(f);
   out += "} Mock;\n";
   for (const Function& f : functions) {
-    out += "\n" + MockedFunction(module, f) + "\n" + ExpectFunction(f) + OptionFunctions(f);
+    out += OptionHelpers(f) + "\n" + MockedFunction(module, f) + "\n" + ExpectFunction(f) +
+           OptionFunctions(f);
   }
   out += "\nvoid " + module + "_Verify(void) {\n";
   out += "  const UnityLine line = (UnityLine)Unity.TestLine;\n";
   for (const Function& f : functions) {
+    out += OptionVerifyStart(f);
     out += "  if (" + Queue(f) + " != NULL) {\n";
     out += OptionVerifyQueue(f);
     out += "    UnityFail(" + Message(f, "called less times than expected.") + ", line);\n";

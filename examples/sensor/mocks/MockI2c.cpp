@@ -98,9 +98,26 @@ static struct {
   I2c_delay_CMockCallbackFunc I2c_delay_Callback;
 } Mock;
 
+/* Moves the queue past counted records that have served their fewest
+   calls and whose turn has passed (a later expectation was met since, or
+   the test is over). */
+static void I2c_write_CMockRetire(int verifying) {
+  while (Mock.I2c_write_Queue != NULL) {
+    const I2c_write_Expectation* record =
+        CMOCK_GUTS_RECORD(I2c_write_Expectation, Mock.I2c_write_Queue);
+    if (record->OptionsAt == 0u ||
+        !CMock_OptionsRetired(CMock_OptionsAt(record, record->OptionsAt),
+                              record->OrderNumber, verifying)) {
+      return;
+    }
+    Mock.I2c_write_Queue = CMock_Guts_MemNext(Mock.I2c_write_Queue);
+  }
+}
+
 I2cResult I2c_write(uint8_t address, const uint8_t* data, uint16_t length) {
   UnityLine line = (UnityLine)Unity.TestLine;
   const uint32_t calls = Mock.I2c_write_Calls++;
+  I2c_write_CMockRetire(0);
   void* block = Mock.I2c_write_Queue;
   I2c_write_Expectation* record = CMOCK_GUTS_RECORD(I2c_write_Expectation, block);
   if (record == NULL) {
@@ -134,6 +151,23 @@ I2cResult I2c_write(uint8_t address, const uint8_t* data, uint16_t length) {
         (int32_t)record->ExpectedAddress, (int32_t)address,
         "Function 'I2c_write' called with unexpected value for argument 'address'.",
         line, UnityStyleHex8);
+  } else {
+    const CMock_Extra* cmock_match = NULL;
+    while ((cmock_match = CMock_MatcherNext(&options->Options, cmock_match, 0u)) != NULL) {
+      if (cmock_match->Kind == CMock_ExtraRange) {
+        CMock_MatchRange(cmock_match, (int64_t)address, UnityStyleUnsigned8,
+                         "Function 'I2c_write' called with a value out of range "
+                         "for argument 'address'.", line);
+        continue;
+      }
+      int (*cmock_predicate)(uint8_t value);
+      memcpy(&cmock_predicate, cmock_match->Words, sizeof cmock_predicate);
+      if (cmock_predicate(address) == 0) {
+        CMock_MatchRefused((int64_t)address, UnityStyleUnsigned8,
+                           "Function 'I2c_write' called with a value its matcher refused "
+                           "for argument 'address'.", line);
+      }
+    }
   }
   if ((unchecked & 2u) == 0u) {
     if (options != NULL && options->ContentsData.Count != 0u) {
@@ -146,12 +180,40 @@ I2cResult I2c_write(uint8_t address, const uint8_t* data, uint16_t length) {
           "Function 'I2c_write' called with unexpected value for argument 'data'.",
           line);
     }
+  } else {
+    const CMock_Extra* cmock_match = NULL;
+    while ((cmock_match = CMock_MatcherNext(&options->Options, cmock_match, 1u)) != NULL) {
+      int (*cmock_predicate)(const uint8_t* value);
+      memcpy(&cmock_predicate, cmock_match->Words, sizeof cmock_predicate);
+      if (cmock_predicate(data) == 0) {
+        CMock_MatchRefusedPointer((const void*)(uintptr_t)data,
+                                  "Function 'I2c_write' called with a value its matcher refused "
+                                  "for argument 'data'.", line);
+      }
+    }
   }
   if ((unchecked & 4u) == 0u) {
     UnityAssertEqualNumber(
         (int32_t)record->ExpectedLength, (int32_t)length,
         "Function 'I2c_write' called with unexpected value for argument 'length'.",
         line, UnityStyleHex16);
+  } else {
+    const CMock_Extra* cmock_match = NULL;
+    while ((cmock_match = CMock_MatcherNext(&options->Options, cmock_match, 2u)) != NULL) {
+      if (cmock_match->Kind == CMock_ExtraRange) {
+        CMock_MatchRange(cmock_match, (int64_t)length, UnityStyleUnsigned16,
+                         "Function 'I2c_write' called with a value out of range "
+                         "for argument 'length'.", line);
+        continue;
+      }
+      int (*cmock_predicate)(uint16_t value);
+      memcpy(&cmock_predicate, cmock_match->Words, sizeof cmock_predicate);
+      if (cmock_predicate(length) == 0) {
+        CMock_MatchRefused((int64_t)length, UnityStyleUnsigned16,
+                           "Function 'I2c_write' called with a value its matcher refused "
+                           "for argument 'length'.", line);
+      }
+    }
   }
   if (Mock.I2c_write_Callback != NULL)
     return Mock.I2c_write_Callback(address, data, length, calls);
@@ -216,14 +278,66 @@ void I2c_write_CMockRepeat(UnityLine line, uint32_t n) {
                       "expectation, 1 or more times.", line);
 }
 
+void I2c_write_CMockAtLeast(UnityLine line, uint32_t fewest) {
+  I2c_write_CMockOptions* options = I2c_write_CMockLatest(line);
+  if (options == NULL) return;
+  CMock_OptionsCount(&options->Options, fewest, 0xFFFFFFFFu,
+                     "Function 'I2c_write' takes one count of calls per expectation, "
+                     "1 or more, the most no fewer.", line);
+}
+
+void I2c_write_CMockBetween(UnityLine line, uint32_t fewest, uint32_t most) {
+  I2c_write_CMockOptions* options = I2c_write_CMockLatest(line);
+  if (options == NULL) return;
+  CMock_OptionsCount(&options->Options, fewest, most,
+                     "Function 'I2c_write' takes one count of calls per expectation, "
+                     "1 or more, the most no fewer.", line);
+}
+
+void I2c_write_CMockWithinNext(UnityLine line, uint32_t span) {
+  I2c_write_CMockOptions* options = I2c_write_CMockLatest(line);
+  if (options == NULL) return;
+  CMock_OptionsStretch(&options->Options, &Mock.I2c_write_Last->OrderNumber, span,
+                       "Function 'I2c_write' spreads only its latest expectation, "
+                       "over 1 or more later ones.", line);
+}
+
 void I2c_write_CMockUnchecked_address(UnityLine line) {
   I2c_write_CMockOptions* options = I2c_write_CMockLatest(line);
   if (options != NULL) options->Options.Unchecked |= 1u;
 }
 
+void I2c_write_CMockRange_address(UnityLine line, uint8_t low, uint8_t high) {
+  I2c_write_CMockOptions* options = I2c_write_CMockLatest(line);
+  if (options == NULL) return;
+  CMock_MatchRangeSet(&options->Options, 0u, (int64_t)low, (int64_t)high, line);
+}
+
+void I2c_write_CMockMatch_address(UnityLine line,
+                                  int (*predicate)(uint8_t value)) {
+  I2c_write_CMockOptions* options = I2c_write_CMockLatest(line);
+  if (options == NULL) return;
+  if (predicate == NULL) {
+    UnityFail("Function 'I2c_write' given no matcher for argument 'address'.", line);
+    return;
+  }
+  CMock_MatchPredicateSet(&options->Options, 0u, &predicate, sizeof predicate, line);
+}
+
 void I2c_write_CMockUnchecked_data(UnityLine line) {
   I2c_write_CMockOptions* options = I2c_write_CMockLatest(line);
   if (options != NULL) options->Options.Unchecked |= 2u;
+}
+
+void I2c_write_CMockMatch_data(UnityLine line,
+                               int (*predicate)(const uint8_t* value)) {
+  I2c_write_CMockOptions* options = I2c_write_CMockLatest(line);
+  if (options == NULL) return;
+  if (predicate == NULL) {
+    UnityFail("Function 'I2c_write' given no matcher for argument 'data'.", line);
+    return;
+  }
+  CMock_MatchPredicateSet(&options->Options, 1u, &predicate, sizeof predicate, line);
 }
 
 void I2c_write_CMockContents_data(UnityLine line, const uint8_t* expected,
@@ -240,6 +354,23 @@ void I2c_write_CMockUnchecked_length(UnityLine line) {
   if (options != NULL) options->Options.Unchecked |= 4u;
 }
 
+void I2c_write_CMockRange_length(UnityLine line, uint16_t low, uint16_t high) {
+  I2c_write_CMockOptions* options = I2c_write_CMockLatest(line);
+  if (options == NULL) return;
+  CMock_MatchRangeSet(&options->Options, 2u, (int64_t)low, (int64_t)high, line);
+}
+
+void I2c_write_CMockMatch_length(UnityLine line,
+                                 int (*predicate)(uint16_t value)) {
+  I2c_write_CMockOptions* options = I2c_write_CMockLatest(line);
+  if (options == NULL) return;
+  if (predicate == NULL) {
+    UnityFail("Function 'I2c_write' given no matcher for argument 'length'.", line);
+    return;
+  }
+  CMock_MatchPredicateSet(&options->Options, 2u, &predicate, sizeof predicate, line);
+}
+
 void I2c_write_CMockAnyNumber(I2cResult toReturn) {
   Mock.I2c_write_AnyNumber = 1;
   Mock.I2c_write_AnyReturn = toReturn;
@@ -254,9 +385,26 @@ void I2c_write_CMockStrict(void) {
   Mock.I2c_write_Callback = NULL;
 }
 
+/* Moves the queue past counted records that have served their fewest
+   calls and whose turn has passed (a later expectation was met since, or
+   the test is over). */
+static void I2c_read_CMockRetire(int verifying) {
+  while (Mock.I2c_read_Queue != NULL) {
+    const I2c_read_Expectation* record =
+        CMOCK_GUTS_RECORD(I2c_read_Expectation, Mock.I2c_read_Queue);
+    if (record->OptionsAt == 0u ||
+        !CMock_OptionsRetired(CMock_OptionsAt(record, record->OptionsAt),
+                              record->OrderNumber, verifying)) {
+      return;
+    }
+    Mock.I2c_read_Queue = CMock_Guts_MemNext(Mock.I2c_read_Queue);
+  }
+}
+
 I2cResult I2c_read(uint8_t address, uint8_t* buffer, uint16_t length) {
   UnityLine line = (UnityLine)Unity.TestLine;
   const uint32_t calls = Mock.I2c_read_Calls++;
+  I2c_read_CMockRetire(0);
   void* block = Mock.I2c_read_Queue;
   I2c_read_Expectation* record = CMOCK_GUTS_RECORD(I2c_read_Expectation, block);
   if (record == NULL) {
@@ -290,6 +438,23 @@ I2cResult I2c_read(uint8_t address, uint8_t* buffer, uint16_t length) {
         (int32_t)record->ExpectedAddress, (int32_t)address,
         "Function 'I2c_read' called with unexpected value for argument 'address'.",
         line, UnityStyleHex8);
+  } else {
+    const CMock_Extra* cmock_match = NULL;
+    while ((cmock_match = CMock_MatcherNext(&options->Options, cmock_match, 0u)) != NULL) {
+      if (cmock_match->Kind == CMock_ExtraRange) {
+        CMock_MatchRange(cmock_match, (int64_t)address, UnityStyleUnsigned8,
+                         "Function 'I2c_read' called with a value out of range "
+                         "for argument 'address'.", line);
+        continue;
+      }
+      int (*cmock_predicate)(uint8_t value);
+      memcpy(&cmock_predicate, cmock_match->Words, sizeof cmock_predicate);
+      if (cmock_predicate(address) == 0) {
+        CMock_MatchRefused((int64_t)address, UnityStyleUnsigned8,
+                           "Function 'I2c_read' called with a value its matcher refused "
+                           "for argument 'address'.", line);
+      }
+    }
   }
   if ((unchecked & 2u) == 0u) {
     if (options != NULL && options->ContentsBuffer.Count != 0u) {
@@ -302,12 +467,40 @@ I2cResult I2c_read(uint8_t address, uint8_t* buffer, uint16_t length) {
           "Function 'I2c_read' called with unexpected value for argument 'buffer'.",
           line);
     }
+  } else {
+    const CMock_Extra* cmock_match = NULL;
+    while ((cmock_match = CMock_MatcherNext(&options->Options, cmock_match, 1u)) != NULL) {
+      int (*cmock_predicate)(uint8_t* value);
+      memcpy(&cmock_predicate, cmock_match->Words, sizeof cmock_predicate);
+      if (cmock_predicate(buffer) == 0) {
+        CMock_MatchRefusedPointer((const void*)(uintptr_t)buffer,
+                                  "Function 'I2c_read' called with a value its matcher refused "
+                                  "for argument 'buffer'.", line);
+      }
+    }
   }
   if ((unchecked & 4u) == 0u) {
     UnityAssertEqualNumber(
         (int32_t)record->ExpectedLength, (int32_t)length,
         "Function 'I2c_read' called with unexpected value for argument 'length'.",
         line, UnityStyleHex16);
+  } else {
+    const CMock_Extra* cmock_match = NULL;
+    while ((cmock_match = CMock_MatcherNext(&options->Options, cmock_match, 2u)) != NULL) {
+      if (cmock_match->Kind == CMock_ExtraRange) {
+        CMock_MatchRange(cmock_match, (int64_t)length, UnityStyleUnsigned16,
+                         "Function 'I2c_read' called with a value out of range "
+                         "for argument 'length'.", line);
+        continue;
+      }
+      int (*cmock_predicate)(uint16_t value);
+      memcpy(&cmock_predicate, cmock_match->Words, sizeof cmock_predicate);
+      if (cmock_predicate(length) == 0) {
+        CMock_MatchRefused((int64_t)length, UnityStyleUnsigned16,
+                           "Function 'I2c_read' called with a value its matcher refused "
+                           "for argument 'length'.", line);
+      }
+    }
   }
   if (options != NULL) {
     CMock_ContentsWrite(&options->OutputBuffer, buffer, sizeof(uint8_t),
@@ -376,14 +569,66 @@ void I2c_read_CMockRepeat(UnityLine line, uint32_t n) {
                       "expectation, 1 or more times.", line);
 }
 
+void I2c_read_CMockAtLeast(UnityLine line, uint32_t fewest) {
+  I2c_read_CMockOptions* options = I2c_read_CMockLatest(line);
+  if (options == NULL) return;
+  CMock_OptionsCount(&options->Options, fewest, 0xFFFFFFFFu,
+                     "Function 'I2c_read' takes one count of calls per expectation, "
+                     "1 or more, the most no fewer.", line);
+}
+
+void I2c_read_CMockBetween(UnityLine line, uint32_t fewest, uint32_t most) {
+  I2c_read_CMockOptions* options = I2c_read_CMockLatest(line);
+  if (options == NULL) return;
+  CMock_OptionsCount(&options->Options, fewest, most,
+                     "Function 'I2c_read' takes one count of calls per expectation, "
+                     "1 or more, the most no fewer.", line);
+}
+
+void I2c_read_CMockWithinNext(UnityLine line, uint32_t span) {
+  I2c_read_CMockOptions* options = I2c_read_CMockLatest(line);
+  if (options == NULL) return;
+  CMock_OptionsStretch(&options->Options, &Mock.I2c_read_Last->OrderNumber, span,
+                       "Function 'I2c_read' spreads only its latest expectation, "
+                       "over 1 or more later ones.", line);
+}
+
 void I2c_read_CMockUnchecked_address(UnityLine line) {
   I2c_read_CMockOptions* options = I2c_read_CMockLatest(line);
   if (options != NULL) options->Options.Unchecked |= 1u;
 }
 
+void I2c_read_CMockRange_address(UnityLine line, uint8_t low, uint8_t high) {
+  I2c_read_CMockOptions* options = I2c_read_CMockLatest(line);
+  if (options == NULL) return;
+  CMock_MatchRangeSet(&options->Options, 0u, (int64_t)low, (int64_t)high, line);
+}
+
+void I2c_read_CMockMatch_address(UnityLine line,
+                                 int (*predicate)(uint8_t value)) {
+  I2c_read_CMockOptions* options = I2c_read_CMockLatest(line);
+  if (options == NULL) return;
+  if (predicate == NULL) {
+    UnityFail("Function 'I2c_read' given no matcher for argument 'address'.", line);
+    return;
+  }
+  CMock_MatchPredicateSet(&options->Options, 0u, &predicate, sizeof predicate, line);
+}
+
 void I2c_read_CMockUnchecked_buffer(UnityLine line) {
   I2c_read_CMockOptions* options = I2c_read_CMockLatest(line);
   if (options != NULL) options->Options.Unchecked |= 2u;
+}
+
+void I2c_read_CMockMatch_buffer(UnityLine line,
+                                int (*predicate)(uint8_t* value)) {
+  I2c_read_CMockOptions* options = I2c_read_CMockLatest(line);
+  if (options == NULL) return;
+  if (predicate == NULL) {
+    UnityFail("Function 'I2c_read' given no matcher for argument 'buffer'.", line);
+    return;
+  }
+  CMock_MatchPredicateSet(&options->Options, 1u, &predicate, sizeof predicate, line);
 }
 
 void I2c_read_CMockContents_buffer(UnityLine line, const uint8_t* expected,
@@ -409,6 +654,23 @@ void I2c_read_CMockUnchecked_length(UnityLine line) {
   if (options != NULL) options->Options.Unchecked |= 4u;
 }
 
+void I2c_read_CMockRange_length(UnityLine line, uint16_t low, uint16_t high) {
+  I2c_read_CMockOptions* options = I2c_read_CMockLatest(line);
+  if (options == NULL) return;
+  CMock_MatchRangeSet(&options->Options, 2u, (int64_t)low, (int64_t)high, line);
+}
+
+void I2c_read_CMockMatch_length(UnityLine line,
+                                int (*predicate)(uint16_t value)) {
+  I2c_read_CMockOptions* options = I2c_read_CMockLatest(line);
+  if (options == NULL) return;
+  if (predicate == NULL) {
+    UnityFail("Function 'I2c_read' given no matcher for argument 'length'.", line);
+    return;
+  }
+  CMock_MatchPredicateSet(&options->Options, 2u, &predicate, sizeof predicate, line);
+}
+
 void I2c_read_CMockAnyNumber(I2cResult toReturn) {
   Mock.I2c_read_AnyNumber = 1;
   Mock.I2c_read_AnyReturn = toReturn;
@@ -423,9 +685,26 @@ void I2c_read_CMockStrict(void) {
   Mock.I2c_read_Callback = NULL;
 }
 
+/* Moves the queue past counted records that have served their fewest
+   calls and whose turn has passed (a later expectation was met since, or
+   the test is over). */
+static void I2c_status_CMockRetire(int verifying) {
+  while (Mock.I2c_status_Queue != NULL) {
+    const I2c_status_Expectation* record =
+        CMOCK_GUTS_RECORD(I2c_status_Expectation, Mock.I2c_status_Queue);
+    if (record->OptionsAt == 0u ||
+        !CMock_OptionsRetired(CMock_OptionsAt(record, record->OptionsAt),
+                              record->OrderNumber, verifying)) {
+      return;
+    }
+    Mock.I2c_status_Queue = CMock_Guts_MemNext(Mock.I2c_status_Queue);
+  }
+}
+
 void I2c_status(I2cStatus* status) {
   UnityLine line = (UnityLine)Unity.TestLine;
   const uint32_t calls = Mock.I2c_status_Calls++;
+  I2c_status_CMockRetire(0);
   void* block = Mock.I2c_status_Queue;
   I2c_status_Expectation* record = CMOCK_GUTS_RECORD(I2c_status_Expectation, block);
   if (record == NULL) {
@@ -465,6 +744,17 @@ void I2c_status(I2cStatus* status) {
           (const void*)(uintptr_t)record->ExpectedStatus, (const void*)(uintptr_t)status,
           "Function 'I2c_status' called with unexpected value for argument 'status'.",
           line);
+    }
+  } else {
+    const CMock_Extra* cmock_match = NULL;
+    while ((cmock_match = CMock_MatcherNext(&options->Options, cmock_match, 0u)) != NULL) {
+      int (*cmock_predicate)(I2cStatus* value);
+      memcpy(&cmock_predicate, cmock_match->Words, sizeof cmock_predicate);
+      if (cmock_predicate(status) == 0) {
+        CMock_MatchRefusedPointer((const void*)(uintptr_t)status,
+                                  "Function 'I2c_status' called with a value its matcher refused "
+                                  "for argument 'status'.", line);
+      }
     }
   }
   if (options != NULL) {
@@ -527,9 +817,44 @@ void I2c_status_CMockRepeat(UnityLine line, uint32_t n) {
                       "expectation, 1 or more times.", line);
 }
 
+void I2c_status_CMockAtLeast(UnityLine line, uint32_t fewest) {
+  I2c_status_CMockOptions* options = I2c_status_CMockLatest(line);
+  if (options == NULL) return;
+  CMock_OptionsCount(&options->Options, fewest, 0xFFFFFFFFu,
+                     "Function 'I2c_status' takes one count of calls per expectation, "
+                     "1 or more, the most no fewer.", line);
+}
+
+void I2c_status_CMockBetween(UnityLine line, uint32_t fewest, uint32_t most) {
+  I2c_status_CMockOptions* options = I2c_status_CMockLatest(line);
+  if (options == NULL) return;
+  CMock_OptionsCount(&options->Options, fewest, most,
+                     "Function 'I2c_status' takes one count of calls per expectation, "
+                     "1 or more, the most no fewer.", line);
+}
+
+void I2c_status_CMockWithinNext(UnityLine line, uint32_t span) {
+  I2c_status_CMockOptions* options = I2c_status_CMockLatest(line);
+  if (options == NULL) return;
+  CMock_OptionsStretch(&options->Options, &Mock.I2c_status_Last->OrderNumber, span,
+                       "Function 'I2c_status' spreads only its latest expectation, "
+                       "over 1 or more later ones.", line);
+}
+
 void I2c_status_CMockUnchecked_status(UnityLine line) {
   I2c_status_CMockOptions* options = I2c_status_CMockLatest(line);
   if (options != NULL) options->Options.Unchecked |= 1u;
+}
+
+void I2c_status_CMockMatch_status(UnityLine line,
+                                  int (*predicate)(I2cStatus* value)) {
+  I2c_status_CMockOptions* options = I2c_status_CMockLatest(line);
+  if (options == NULL) return;
+  if (predicate == NULL) {
+    UnityFail("Function 'I2c_status' given no matcher for argument 'status'.", line);
+    return;
+  }
+  CMock_MatchPredicateSet(&options->Options, 0u, &predicate, sizeof predicate, line);
 }
 
 void I2c_status_CMockContents_status(UnityLine line, const I2cStatus* expected,
@@ -563,9 +888,25 @@ void I2c_status_CMockStrict(void) {
   Mock.I2c_status_Callback = NULL;
 }
 
+/* Moves the queue past counted records that have served their fewest
+   calls and whose turn has passed (a later expectation was met since, or
+   the test is over). */
+static void I2c_delay_CMockRetire(int verifying) {
+  while (Mock.I2c_delay_Queue != NULL) {
+    const I2c_delay_Expectation* record = Mock.I2c_delay_Queue;
+    if (record->OptionsAt == 0u ||
+        !CMock_OptionsRetired(CMock_OptionsAt(record, record->OptionsAt),
+                              record->OrderNumber, verifying)) {
+      return;
+    }
+    Mock.I2c_delay_Queue = (I2c_delay_Expectation*)CMock_Guts_MemNext(Mock.I2c_delay_Queue);
+  }
+}
+
 void I2c_delay(uint16_t ms) {
   UnityLine line = (UnityLine)Unity.TestLine;
   const uint32_t calls = Mock.I2c_delay_Calls++;
+  I2c_delay_CMockRetire(0);
   I2c_delay_Expectation* record = Mock.I2c_delay_Queue;
   if (record == NULL) {
     if (Mock.I2c_delay_Callback != NULL) {
@@ -599,6 +940,23 @@ void I2c_delay(uint16_t ms) {
         (int32_t)record->ExpectedMs, (int32_t)ms,
         "Function 'I2c_delay' called with unexpected value for argument 'ms'.",
         line, UnityStyleHex16);
+  } else {
+    const CMock_Extra* cmock_match = NULL;
+    while ((cmock_match = CMock_MatcherNext(&options->Options, cmock_match, 0u)) != NULL) {
+      if (cmock_match->Kind == CMock_ExtraRange) {
+        CMock_MatchRange(cmock_match, (int64_t)ms, UnityStyleUnsigned16,
+                         "Function 'I2c_delay' called with a value out of range "
+                         "for argument 'ms'.", line);
+        continue;
+      }
+      int (*cmock_predicate)(uint16_t value);
+      memcpy(&cmock_predicate, cmock_match->Words, sizeof cmock_predicate);
+      if (cmock_predicate(ms) == 0) {
+        CMock_MatchRefused((int64_t)ms, UnityStyleUnsigned16,
+                           "Function 'I2c_delay' called with a value its matcher refused "
+                           "for argument 'ms'.", line);
+      }
+    }
   }
   if (Mock.I2c_delay_Callback != NULL)
     Mock.I2c_delay_Callback(ms, calls);
@@ -655,9 +1013,49 @@ void I2c_delay_CMockRepeat(UnityLine line, uint32_t n) {
                       "expectation, 1 or more times.", line);
 }
 
+void I2c_delay_CMockAtLeast(UnityLine line, uint32_t fewest) {
+  I2c_delay_CMockOptions* options = I2c_delay_CMockLatest(line);
+  if (options == NULL) return;
+  CMock_OptionsCount(&options->Options, fewest, 0xFFFFFFFFu,
+                     "Function 'I2c_delay' takes one count of calls per expectation, "
+                     "1 or more, the most no fewer.", line);
+}
+
+void I2c_delay_CMockBetween(UnityLine line, uint32_t fewest, uint32_t most) {
+  I2c_delay_CMockOptions* options = I2c_delay_CMockLatest(line);
+  if (options == NULL) return;
+  CMock_OptionsCount(&options->Options, fewest, most,
+                     "Function 'I2c_delay' takes one count of calls per expectation, "
+                     "1 or more, the most no fewer.", line);
+}
+
+void I2c_delay_CMockWithinNext(UnityLine line, uint32_t span) {
+  I2c_delay_CMockOptions* options = I2c_delay_CMockLatest(line);
+  if (options == NULL) return;
+  CMock_OptionsStretch(&options->Options, &Mock.I2c_delay_Last->OrderNumber, span,
+                       "Function 'I2c_delay' spreads only its latest expectation, "
+                       "over 1 or more later ones.", line);
+}
+
 void I2c_delay_CMockUnchecked_ms(UnityLine line) {
   I2c_delay_CMockOptions* options = I2c_delay_CMockLatest(line);
   if (options != NULL) options->Options.Unchecked |= 1u;
+}
+
+void I2c_delay_CMockRange_ms(UnityLine line, uint16_t low, uint16_t high) {
+  I2c_delay_CMockOptions* options = I2c_delay_CMockLatest(line);
+  if (options == NULL) return;
+  CMock_MatchRangeSet(&options->Options, 0u, (int64_t)low, (int64_t)high, line);
+}
+
+void I2c_delay_CMockMatch_ms(UnityLine line, int (*predicate)(uint16_t value)) {
+  I2c_delay_CMockOptions* options = I2c_delay_CMockLatest(line);
+  if (options == NULL) return;
+  if (predicate == NULL) {
+    UnityFail("Function 'I2c_delay' given no matcher for argument 'ms'.", line);
+    return;
+  }
+  CMock_MatchPredicateSet(&options->Options, 0u, &predicate, sizeof predicate, line);
 }
 
 void I2c_delay_CMockAnyNumber(void) {
@@ -675,6 +1073,7 @@ void I2c_delay_CMockStrict(void) {
 
 void MockI2c_Verify(void) {
   const UnityLine line = (UnityLine)Unity.TestLine;
+  I2c_write_CMockRetire(1);
   if (Mock.I2c_write_Queue != NULL) {
     const I2c_write_Expectation* pending =
         CMOCK_GUTS_RECORD(I2c_write_Expectation, Mock.I2c_write_Queue);
@@ -684,6 +1083,7 @@ void MockI2c_Verify(void) {
         pending->SourceLine);
     UnityFail("Function 'I2c_write' called less times than expected.", line);
   }
+  I2c_read_CMockRetire(1);
   if (Mock.I2c_read_Queue != NULL) {
     const I2c_read_Expectation* pending =
         CMOCK_GUTS_RECORD(I2c_read_Expectation, Mock.I2c_read_Queue);
@@ -693,6 +1093,7 @@ void MockI2c_Verify(void) {
         pending->SourceLine);
     UnityFail("Function 'I2c_read' called less times than expected.", line);
   }
+  I2c_status_CMockRetire(1);
   if (Mock.I2c_status_Queue != NULL) {
     const I2c_status_Expectation* pending =
         CMOCK_GUTS_RECORD(I2c_status_Expectation, Mock.I2c_status_Queue);
@@ -702,6 +1103,7 @@ void MockI2c_Verify(void) {
         pending->SourceLine);
     UnityFail("Function 'I2c_status' called less times than expected.", line);
   }
+  I2c_delay_CMockRetire(1);
   if (Mock.I2c_delay_Queue != NULL) {
     const I2c_delay_Expectation* pending = Mock.I2c_delay_Queue;
     CMock_OptionsVerifyRepeat(

@@ -3,10 +3,11 @@
    that the module under test makes. Every report ends the test through
    the framework's checks. Besides the expectations, each function has the
    options of the expectation just recorded for it (_CMockRepeat,
-   _CMockUnchecked_<arg>, and for pointer arguments _CMockContents_<arg>
-   and _CMockOutput_<arg>) and two modes for calls that find no
-   expectation waiting (_CMockAnyNumber, _CMockCallback; _CMockStrict ends
-   both). */
+   _CMockAtLeast, _CMockBetween, _CMockWithinNext, _CMockUnchecked_<arg>,
+   _CMockMatch_<arg>, for numbers _CMockRange_<arg>, and for pointer
+   arguments _CMockContents_<arg> and _CMockOutput_<arg>) and two modes
+   for calls that find no expectation waiting (_CMockAnyNumber,
+   _CMockCallback; _CMockStrict ends both). */
 #ifndef MOCKI2C_H
 #define MOCKI2C_H
 
@@ -70,36 +71,77 @@ typedef void (*I2c_delay_CMockCallbackFunc)(uint16_t ms, uint32_t calls);
 /* Options of the expectation just recorded for the function, each failing
    at line when there is none waiting or it has served a call already.
    _CMockRepeat: the expectation serves the next n calls in all, in one
-   record, numbered on in turn. _CMockUnchecked_<arg>: that argument is
-   not compared. _CMockContents_<arg>: count elements behind the argument
-   are compared in place of its address, copied now. _CMockOutput_<arg>:
-   count elements, copied now, are written through the argument when the
-   call comes, and its address is not compared. */
+   record, numbered on in turn. _CMockAtLeast, _CMockBetween: it serves
+   fewest calls or more (at most most), taking every call of the function
+   until a call of a later expectation closes it; fewer fail at verify.
+   _CMockWithinNext: it may be met anywhere among the calls of the span
+   expectations recorded after it, and a call outside them fails as out of
+   order. One of these three per expectation. _CMockUnchecked_<arg>: that
+   argument is not compared. _CMockRange_<arg>: it must lie in low..high
+   in place of being equal. _CMockMatch_<arg>: predicate gets it (a struct
+   or union by address) in place of the comparison and returns non-zero to
+   accept it; matchers of one argument all apply. _CMockContents_<arg>:
+   count elements behind the argument are compared in place of its
+   address, copied now. _CMockOutput_<arg>: count elements, copied now,
+   are written through the argument when the call comes, and its address
+   is not compared. */
 void I2c_write_CMockRepeat(UnityLine line, uint32_t n);
+void I2c_write_CMockAtLeast(UnityLine line, uint32_t fewest);
+void I2c_write_CMockBetween(UnityLine line, uint32_t fewest, uint32_t most);
+void I2c_write_CMockWithinNext(UnityLine line, uint32_t span);
 void I2c_write_CMockUnchecked_address(UnityLine line);
+void I2c_write_CMockRange_address(UnityLine line, uint8_t low, uint8_t high);
+void I2c_write_CMockMatch_address(UnityLine line,
+                                  int (*predicate)(uint8_t value));
 void I2c_write_CMockUnchecked_data(UnityLine line);
+void I2c_write_CMockMatch_data(UnityLine line,
+                               int (*predicate)(const uint8_t* value));
 void I2c_write_CMockContents_data(UnityLine line, const uint8_t* expected,
                                   uint32_t count);
 void I2c_write_CMockUnchecked_length(UnityLine line);
+void I2c_write_CMockRange_length(UnityLine line, uint16_t low, uint16_t high);
+void I2c_write_CMockMatch_length(UnityLine line,
+                                 int (*predicate)(uint16_t value));
 
 void I2c_read_CMockRepeat(UnityLine line, uint32_t n);
+void I2c_read_CMockAtLeast(UnityLine line, uint32_t fewest);
+void I2c_read_CMockBetween(UnityLine line, uint32_t fewest, uint32_t most);
+void I2c_read_CMockWithinNext(UnityLine line, uint32_t span);
 void I2c_read_CMockUnchecked_address(UnityLine line);
+void I2c_read_CMockRange_address(UnityLine line, uint8_t low, uint8_t high);
+void I2c_read_CMockMatch_address(UnityLine line,
+                                 int (*predicate)(uint8_t value));
 void I2c_read_CMockUnchecked_buffer(UnityLine line);
+void I2c_read_CMockMatch_buffer(UnityLine line,
+                                int (*predicate)(uint8_t* value));
 void I2c_read_CMockContents_buffer(UnityLine line, const uint8_t* expected,
                                    uint32_t count);
 void I2c_read_CMockOutput_buffer(UnityLine line, const uint8_t* output,
                                  uint32_t count);
 void I2c_read_CMockUnchecked_length(UnityLine line);
+void I2c_read_CMockRange_length(UnityLine line, uint16_t low, uint16_t high);
+void I2c_read_CMockMatch_length(UnityLine line,
+                                int (*predicate)(uint16_t value));
 
 void I2c_status_CMockRepeat(UnityLine line, uint32_t n);
+void I2c_status_CMockAtLeast(UnityLine line, uint32_t fewest);
+void I2c_status_CMockBetween(UnityLine line, uint32_t fewest, uint32_t most);
+void I2c_status_CMockWithinNext(UnityLine line, uint32_t span);
 void I2c_status_CMockUnchecked_status(UnityLine line);
+void I2c_status_CMockMatch_status(UnityLine line,
+                                  int (*predicate)(I2cStatus* value));
 void I2c_status_CMockContents_status(UnityLine line, const I2cStatus* expected,
                                      uint32_t count);
 void I2c_status_CMockOutput_status(UnityLine line, const I2cStatus* output,
                                    uint32_t count);
 
 void I2c_delay_CMockRepeat(UnityLine line, uint32_t n);
+void I2c_delay_CMockAtLeast(UnityLine line, uint32_t fewest);
+void I2c_delay_CMockBetween(UnityLine line, uint32_t fewest, uint32_t most);
+void I2c_delay_CMockWithinNext(UnityLine line, uint32_t span);
 void I2c_delay_CMockUnchecked_ms(UnityLine line);
+void I2c_delay_CMockRange_ms(UnityLine line, uint16_t low, uint16_t high);
+void I2c_delay_CMockMatch_ms(UnityLine line, int (*predicate)(uint16_t value));
 
 /* Modes for calls that find no expectation waiting, until _CMockStrict or
    the end of the test. _CMockAnyNumber: any number of such calls (none
