@@ -7,7 +7,10 @@
    and takes the framework's abort jump. A time limit counts SysTick
    interrupts. Each test starts with the interrupt masks the run began
    with (PRIMASK; on ARMv7-M also FAULTMASK and BASEPRI), so a test that
-   disables interrupts leaves SysTick running for the next one. Anything
+   disables interrupts leaves SysTick running for the next one; on ARMv7-M
+   also with the run's vector table and the port's fault traps, so a test
+   that installs handlers of its own or turns a trap off leaves the next
+   one's faults caught as before. Anything
    else (a fault outside a test, in a handler, or while the CPU stacked a
    frame) is left to the board, which reports it and ends the run. */
 #include <stdint.h>
@@ -52,6 +55,7 @@ enum {
 static const uint32_t PortXpsrThumb = 1u << 24;
 
 #if PORT_HAS_FAULT_STATUS
+#define PortVtor PortReg(0xE000ED08u)
 #define PortCcr PortReg(0xE000ED14u)
 #define PortShcsr PortReg(0xE000ED24u)
 #define PortCfsr PortReg(0xE000ED28u)
@@ -72,6 +76,9 @@ static const uint32_t PortStackingFaults = (1u << 3) | (1u << 4) | (1u << 11) | 
 
 static uint32_t PortSavedCcr;
 static uint32_t PortSavedShcsr;
+static uint32_t PortSavedVtor;
+/* Set from RunBegin to RunEnd: what the run saved is there to put back. */
+static uint32_t PortRunning;
 #endif
 
 /* The interrupt masks at the run's start. */
@@ -220,21 +227,33 @@ static void PortRestoreMasks(void) {
   __asm__ __volatile__("msr primask, %0\n isb" ::"r"(PortSavedPrimask) : "memory");
 }
 
-void UnityPortRunBegin(void) {
-  PortSaveMasks();
 #if PORT_HAS_FAULT_STATUS
-  /* MemManage, BusFault and UsageFault arrive as themselves rather than
-     as a HardFault; division by zero and unaligned accesses trap. */
-  PortSavedShcsr = PortShcsr;
-  PortSavedCcr = PortCcr;
+/* The run's vector table, and MemManage, BusFault and UsageFault arriving
+   as themselves rather than as a HardFault; division by zero and unaligned
+   accesses trap. */
+static void PortSetTraps(void) {
+  PortVtor = PortSavedVtor;
   PortShcsr = PortSavedShcsr | PortShcsrFaultsOn;
   PortCcr = PortSavedCcr | PortCcrDivZeroTrap | PortCcrUnalignTrap;
   __asm__ __volatile__("dsb\n isb" ::: "memory");
+}
+#endif
+
+void UnityPortRunBegin(void) {
+  PortSaveMasks();
+#if PORT_HAS_FAULT_STATUS
+  PortSavedVtor = PortVtor;
+  PortSavedShcsr = PortShcsr;
+  PortSavedCcr = PortCcr;
+  PortRunning = 1;
+  PortSetTraps();
 #endif
 }
 
 void UnityPortRunEnd(void) {
 #if PORT_HAS_FAULT_STATUS
+  PortRunning = 0;
+  PortVtor = PortSavedVtor;
   PortCcr = PortSavedCcr;
   PortShcsr = PortSavedShcsr;
 #endif
@@ -242,6 +261,9 @@ void UnityPortRunEnd(void) {
 }
 
 void UnityPortTestBegin(uint32_t limitSeconds) {
+#if PORT_HAS_FAULT_STATUS
+  if (PortRunning) PortSetTraps();
+#endif
   PortRestoreMasks();
   PortJumps = 0;
   PortTicks = 0;

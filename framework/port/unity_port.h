@@ -37,7 +37,8 @@ void UnityPortRunEnd(void);
 /* Before a test's setUp; limitSeconds 0 means no time limit. Also puts
    back what the previous test may have changed that containment needs:
    the signal mask and the crash handlers (posix), PRIMASK, FAULTMASK and
-   BASEPRI (cortex-m), the machine interrupt enable (riscv). */
+   BASEPRI, and on ARMv7-M the vector table and the fault traps
+   (cortex-m), the trap vector and the machine interrupt enable (riscv). */
 void UnityPortTestBegin(uint32_t limitSeconds);
 
 /* After the test's tearDown, before its result is concluded. */

@@ -134,12 +134,15 @@ set(CpuFaultsRiscv
 )
 
 # What a test leaves behind, as SignalContainment: interrupt masks on a
-# Cortex-M (FAULTMASK and BASEPRI on ARMv7-M only), the trap vector and
-# mstatus.MIE on RISC-V.
+# Cortex-M (FAULTMASK and BASEPRI on ARMv7-M only) and, on ARMv7-M, the
+# vector table and the fault traps; the trap vector and mstatus.MIE on
+# RISC-V.
 set(CpuContainment
   MaskedInterrupts     DisableInterrupts         Hang                      --timeout=1 expected/NextTestTimesOut.txt  1
   MaskedFaults         DisableFaults             Hang                      --timeout=1 expected/NextTestTimesOut.txt  1
   MaskedByPriority     MaskByPriority            Hang                      --timeout=1 expected/NextTestTimesOut.txt  1
+  MovedVectorTable     MoveVectorTable           FaultReadUnmapped         -           expected/cpu/MovedVectorTable.txt 1
+  DivideTrapOff        ClearDivideTrap           FaultDivideByZero         -           expected/cpu/DivideTrapOff.txt 1
 )
 set(CpuContainmentArmv6m
   MaskedInterrupts     DisableInterrupts         Hang                      --timeout=1 expected/NextTestTimesOut.txt  1

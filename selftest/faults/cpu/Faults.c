@@ -93,4 +93,29 @@ void MaskByPriority(void) {
   *shpr3 = (*shpr3 & 0x00FFFFFFu) | 0xE0000000u;
   __asm__ __volatile__("msr basepri, %0\n isb" ::"r"(0x40u) : "memory");
 }
+
+/* A handler of the code under test's own that never returns. */
+static void FaultSpin(void) {
+  for (;;) Sink = Sink + 1u;
+}
+
+/* The system entries of a vector table of the code under test's own, every
+   handler FaultSpin; VTOR takes a table aligned to 128 bytes. */
+typedef void (*FaultHandler)(void);
+__attribute__((aligned(128))) static FaultHandler const FaultOwnVectors[16] = {
+    0,         FaultSpin, FaultSpin, FaultSpin, FaultSpin, FaultSpin, FaultSpin, FaultSpin,
+    FaultSpin, FaultSpin, FaultSpin, FaultSpin, FaultSpin, FaultSpin, FaultSpin, FaultSpin,
+};
+
+void MoveVectorTable(void) {
+  volatile uint32_t* const vtor = (volatile uint32_t*)0xE000ED08u;
+  *vtor = (uint32_t)(uintptr_t)FaultOwnVectors;
+  __asm__ __volatile__("dsb\n isb" ::: "memory");
+}
+
+void ClearDivideTrap(void) {
+  volatile uint32_t* const ccr = (volatile uint32_t*)0xE000ED14u;
+  *ccr &= ~(1u << 4);
+  __asm__ __volatile__("dsb\n isb" ::: "memory");
+}
 #endif

@@ -57,6 +57,14 @@ void DisableFaults(void);
    masked until BASEPRI drops. */
 void MaskByPriority(void);
 
+/* Points VTOR at a vector table whose every handler loops for ever, as
+   code that installs its own handlers might, ARMv7-M only. */
+void MoveVectorTable(void);
+
+/* Clears the divide-by-zero trap (CCR.DIV_0_TRP), ARMv7-M only: SDIV by
+   zero then gives 0 without a fault. */
+void ClearDivideTrap(void);
+
 #ifdef __cplusplus
 }
 #endif
