@@ -412,3 +412,154 @@ int CMock_OptionsRetired(const void* options, int32_t orderNumber,
   if (count == NULL || o->Used < count->Words[0]) return 0;
   return verifying || GlobalVerifyOrder != orderNumber;
 }
+
+/* ---- Spies and sequences ---- */
+
+uint32_t CMock_LoggedCalls;
+
+/* Copies n bytes one at a time. A board may trap unaligned loads and
+   stores while its C library's memcpy reads an odd tail as halfwords, and
+   a log copies whatever length a call gives; the volatile store keeps the
+   compiler from making the loop a memcpy call again. */
+static void CMock_CopyBytes(void* to, const void* from, size_t n) {
+  volatile unsigned char* out = (volatile unsigned char*)to;
+  const unsigned char* in = (const unsigned char*)from;
+  while (n-- > 0u) *out++ = *in++;
+}
+
+void* CMock_BlockMake(uint32_t size, UnityLine line) {
+  void* block = CMock_Guts_MemNew(size);
+  if (block == NULL) {
+    CMock_FailOutOfMemory(size, line);
+    return NULL;
+  }
+  memset(block, 0, size);
+  return block;
+}
+
+uint32_t CMock_LogAppend(CMock_Log* log, void* block) {
+  log->Head = CMock_Guts_MemAppend(log->Head, log->Tail, block);
+  log->Tail = block;
+  log->Count++;
+  return CMock_LoggedCalls++;
+}
+
+void* CMock_LogAt(const CMock_Log* log, uint32_t i) {
+  if (i >= log->Count) return NULL;
+  void* block = log->Head;
+  while (i-- > 0u) block = CMock_Guts_MemNext(block);
+  return block;
+}
+
+/* Reserves bytes (up to 4 GiB) at a multiple of align, or fails at line
+   with the bytes the block would have taken. */
+static void* CMock_Reserve(uint64_t bytes, uint32_t align, UnityLine line) {
+  const uint64_t padded = bytes + (align > 4u ? align - 4u : 0u);
+  void* block = padded <= CMock_Guts_MemBytesFree()
+                    ? CMock_Guts_MemNew((uint32_t)padded)
+                    : NULL;
+  if (block == NULL) {
+    CMock_FailOutOfMemory(padded > 0xFFFFFFFFu ? 0xFFFFFFFFu : (uint32_t)padded, line);
+    return NULL;
+  }
+  return CMock_Guts_MemAlign(block, align);
+}
+
+const void* CMock_Capture(const void* source, uint32_t size, uint32_t count,
+                          uint32_t align, UnityLine line) {
+  if (source == NULL || count == 0u) return NULL;
+  const uint64_t bytes = (uint64_t)size * count;
+  void* copy = CMock_Reserve(bytes, align, line);
+  if (copy != NULL) CMock_CopyBytes(copy, source, (size_t)bytes);
+  return copy;
+}
+
+void CMock_SequenceStore(CMock_Sequence* sequence, const void* values,
+                         uint32_t size, uint32_t count, uint32_t n,
+                         uint32_t align, const char* message, UnityLine line) {
+  if (n == 0u) {
+    sequence->Count = 0u;
+    return;
+  }
+  if (values == NULL || count == 0u) {
+    UnityFail(message, line);
+    return;
+  }
+  const uint64_t item = (uint64_t)size * count;
+  const uint64_t bytes = item * n;
+  /* An item above 4 GiB cannot fit either; its product must not wrap. */
+  void* copy = CMock_Reserve(item > 0xFFFFFFFFu ? UINT64_MAX / 2u : bytes, align, line);
+  if (copy == NULL) return;
+  CMock_CopyBytes(copy, values, (size_t)bytes);
+  sequence->Data = copy;
+  sequence->Size = (uint32_t)item;
+  sequence->Count = n;
+  sequence->Next = 0u;
+}
+
+const void* CMock_SequenceNext(CMock_Sequence* sequence) {
+  if (sequence->Count == 0u) return NULL;
+  const uint32_t at = sequence->Next;
+  if (at + 1u < sequence->Count) sequence->Next = at + 1u;
+  return (const unsigned char*)sequence->Data + (size_t)at * sequence->Size;
+}
+
+void CMock_SequenceWrite(CMock_Sequence* sequence, void* actual,
+                         const char* message, UnityLine line) {
+  if (sequence->Count == 0u) return;
+  if (actual == NULL) {
+    UnityFail(message, line);
+    return;
+  }
+  CMock_CopyBytes(actual, CMock_SequenceNext(sequence), sequence->Size);
+}
+
+/* The report of a call in the wrong order names both functions; each name
+   is cut to fit the one buffer that the report is built in. */
+static char CMock_CalledBeforeReport[208];
+
+static char* CMock_PutName(char* out, const char* name) {
+  for (int n = 0; *name != '\0' && n < 64; ++n) *out++ = *name++;
+  return out;
+}
+
+static char* CMock_PutCall(char* out, const char* f, uint32_t i) {
+  out = CMock_PutText(out, "'");
+  out = CMock_PutName(out, f);
+  out = CMock_PutText(out, "' call ");
+  return CMock_PutDecimal(out, i);
+}
+
+/* Fails at line for call i of f, not logged. */
+static void CMock_FailNotLogged(const char* f, uint32_t i, UnityLine line) {
+  char* out = CMock_PutText(CMock_CalledBeforeReport, "Function '");
+  out = CMock_PutName(out, f);
+  out = CMock_PutText(out, "' has no logged call ");
+  out = CMock_PutDecimal(out, i);
+  *CMock_PutText(out, ".") = '\0';
+  UnityFail(CMock_CalledBeforeReport, line);
+}
+
+void CMock_CalledBefore(const char* f, const uint32_t* (*orderAtF)(uint32_t),
+                        uint32_t i, const char* g,
+                        const uint32_t* (*orderAtG)(uint32_t), uint32_t j,
+                        UnityLine line) {
+  const uint32_t* first = orderAtF(i);
+  const uint32_t* second = orderAtG(j);
+  if (first == NULL) {
+    CMock_FailNotLogged(f, i, line);
+    return;
+  }
+  if (second == NULL) {
+    CMock_FailNotLogged(g, j, line);
+    return;
+  }
+  if (*first < *second) return;
+  char* out = CMock_PutText(CMock_CalledBeforeReport, "Function ");
+  out = CMock_PutCall(out, f, i);
+  out = CMock_PutText(out, " must come before ");
+  out = CMock_PutCall(out, g, j);
+  *CMock_PutText(out, ".") = '\0';
+  UnityAssertCompareNumber64(UnityLessThan, *second, *first, CMock_CalledBeforeReport,
+                             line, UnityStyleUnsigned32);
+}

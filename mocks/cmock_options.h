@@ -196,6 +196,81 @@ void CMock_OptionsStretch(CMock_ExpectOptions* options, int32_t* orderNumber,
 int CMock_OptionsRetired(const void* options, int32_t orderNumber,
                          int verifying);
 
+/* ---- Spies and sequences ---- */
+
+/* The number the next logged call gets among every call logged in the
+   test, across all mocks; each generated module's Init and Destroy set it
+   to 0. */
+extern uint32_t CMock_LoggedCalls;
+
+/* A log of calls: a chain of arena blocks, oldest first, and its length. */
+typedef struct {
+  void* Head;
+  void* Tail;
+  uint32_t Count;
+} CMock_Log;
+
+/* Reserves size bytes of the arena, zeroed. A full arena fails the test
+   at line as CMock_FailOutOfMemory does and returns null. */
+void* CMock_BlockMake(uint32_t size, UnityLine line);
+
+/* Appends block, made after every block of log, to log; returns the
+   call's number among every call logged in the test. */
+uint32_t CMock_LogAppend(CMock_Log* log, void* block);
+
+/* The block of the i-th call of log (from 0), or null past the last. */
+void* CMock_LogAt(const CMock_Log* log, uint32_t i);
+
+/* Copies count elements of size bytes from source into the arena, placed
+   at a multiple of align (a power of two); returns the copy, or null for
+   a null source or count 0, which capture nothing. A copy that does not
+   fit fails the test at line as CMock_FailOutOfMemory does. */
+const void* CMock_Capture(const void* source, uint32_t size, uint32_t count,
+                          uint32_t align, UnityLine line);
+
+/* Values handed out one per call: Count items of Size bytes, the next
+   at index Next, the last one again once they run out. Count 0: not set. */
+typedef struct {
+  const void* Data;
+  uint32_t Size;
+  uint32_t Count;
+  uint32_t Next;
+} CMock_Sequence;
+
+/* Copies n items, each of count elements of size bytes, from values into
+   the arena (placed at a multiple of align) as sequence, starting it
+   again. n 0 clears it; a null values for n above 0, or count 0, fails the
+   test at line with message; a copy that does not fit fails it as
+   CMock_FailOutOfMemory does. Either failure leaves sequence as it was. */
+void CMock_SequenceStore(CMock_Sequence* sequence, const void* values,
+                         uint32_t size, uint32_t count, uint32_t n,
+                         uint32_t align, const char* message, UnityLine line);
+
+/* The item for this call, moving on but for the last; null while not set. */
+const void* CMock_SequenceNext(CMock_Sequence* sequence);
+
+/* When set, writes the next item of sequence through actual; a null
+   actual fails the test at line with message. */
+void CMock_SequenceWrite(CMock_Sequence* sequence, void* actual,
+                         const char* message, UnityLine line);
+
+/* Fails the test at line unless call i of f was logged before call j of
+   g: orderAtF and orderAtG give a logged call's number in the test (the
+   mocks' <f>_CMockOrderAt), null past the last. A call not logged fails
+   with "Function '<f>' has no logged call <i>."; the wrong order with
+   " Expected Less Than <g's number> Was <f's number>. Function '<f>' call
+   <i> must come before '<g>' call <j>." */
+void CMock_CalledBefore(const char* f, const uint32_t* (*orderAtF)(uint32_t),
+                        uint32_t i, const char* g,
+                        const uint32_t* (*orderAtG)(uint32_t), uint32_t j,
+                        UnityLine line);
+
+/* Checks that call i (from 0) of the mocked function f was logged before
+   call j of g, both logged in spy mode; each argument is evaluated once. */
+#define BT_CALLED_BEFORE(f, i, g, j)                                        \
+  CMock_CalledBefore(#f, f##_CMockOrderAt, (uint32_t)(i), #g,               \
+                     g##_CMockOrderAt, (uint32_t)(j), (UnityLine)__LINE__)
+
 #ifdef __cplusplus
 }
 #endif

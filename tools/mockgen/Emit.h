@@ -71,6 +71,15 @@ std::string ArgumentCheck(const Function& f, const Argument& a);
 
 // ---- Options (Options.cpp): each writes nothing for a plain function ----
 
+// The byte size of one element behind pointer argument a, as C spells it.
+std::string ElementSize(const Argument& a);
+
+// The declaration of name as a pointer to a's elements, made const.
+std::string ConstPointer(const Argument& a, const std::string& name);
+
+// The call's pointer a as the options' runtime reads (read) or writes it.
+std::string Actual(const Argument& a, bool read);
+
 // True when f has options.
 inline bool HasOptions(const Function& f) { return f.options; }
 
@@ -139,6 +148,34 @@ std::string OptionFunctions(const Function& f);
 // Statements of the verify step for f's non-empty queue, ahead of its
 // "less times" report.
 std::string OptionVerifyQueue(const Function& f);
+
+// ---- Spy mode and sequences (Spy.cpp), parts of the options ----
+
+// The call record type and the spy and sequence functions of the header.
+std::string SpyHeader(const std::vector<Function>& functions);
+
+// The names that spy mode and the sequences add for f.
+std::vector<std::string> SpyNames(const Function& f);
+
+// The type of f's spy state, an arena block made on first use.
+std::string SpyStateBlock(const Function& f);
+
+// The field of the module's record that points to f's spy state.
+std::string SpyMockField(const Function& f);
+
+// The static functions that f's mocked function calls: the state made on
+// first use, the log of a call and the answer of spy and any-number mode.
+std::string SpyHelpers(const Function& f);
+
+// Statements at the start of f's mocked function: the call logged.
+std::string SpyCallStart(const Function& f);
+
+// Statements for a call that finds no record and no callback: spy or
+// any-number mode answers it.
+std::string SpyNoRecord(const Function& f);
+
+// The spy, query and sequence functions of f.
+std::string SpyFunctions(const Function& f);
 
 }  // namespace emit
 

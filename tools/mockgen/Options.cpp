@@ -9,6 +9,8 @@ namespace {
 
 std::string Bit(size_t index) { return std::to_string(1ull << index) + "u"; }
 
+}  // namespace
+
 std::string ElementSize(const Argument& a) {
   return a.pointee == "void" ? "1u" : "sizeof(" + a.pointee + ")";
 }
@@ -33,6 +35,8 @@ std::string Actual(const Argument& a, bool read) {
   if (!a.isVolatile) return a.param;
   return std::string(read ? "(const void*)" : "(void*)") + "(uintptr_t)" + a.param;
 }
+
+namespace {
 
 std::string CallbackType(const Function& f) { return f.name + "_CMockCallbackFunc"; }
 
@@ -182,6 +186,7 @@ std::vector<std::string> OptionNames(const Function& f) {
                            "_CMockCallbackFunc"}) {
     names.push_back(f.name + mode);
   }
+  for (const std::string& name : SpyNames(f)) names.push_back(name);
   return names;
 }
 
@@ -296,7 +301,7 @@ std::string OptionsHeader(const std::vector<Function>& all) {
                          {CallbackType(f) + " callback"}, ";");
     out += "void " + f.name + "_CMockStrict(void);\n";
   }
-  return out;
+  return out + SpyHeader(all);
 }
 
 std::string OptionRecordFields(const Function& f) {
@@ -313,7 +318,7 @@ std::string OptionsBlock(const Function& f) {
     out += "  CMock_Contents Contents" + Cap(a.name) + ";\n";
     if (a.writable) out += "  CMock_Contents Output" + Cap(a.name) + ";\n";
   }
-  return out + "} " + OptionsType(f) + ";\n\n";
+  return out + "} " + OptionsType(f) + ";\n\n" + SpyStateBlock(f);
 }
 
 std::string OptionMockFields(const Function& f) {
@@ -323,7 +328,7 @@ std::string OptionMockFields(const Function& f) {
   out += "  uint8_t " + f.name + "_AnyNumber;\n";
   if (f.returns) out += "  " + f.returnStore + " " + f.name + "_AnyReturn;\n";
   out += "  " + CallbackType(f) + " " + f.name + "_Callback;\n";
-  return out;
+  return out + SpyMockField(f);
 }
 
 std::string OptionHelpers(const Function& f) {
@@ -352,8 +357,8 @@ std::string OptionVerifyStart(const Function& f) {
 
 std::string OptionCallStart(const Function& f) {
   if (!HasOptions(f)) return "";
-  return "  const uint32_t calls = Mock." + f.name + "_Calls++;\n  " + f.name +
-         "_CMockRetire(0);\n";
+  return "  const uint32_t calls = Mock." + f.name + "_Calls++;\n" + SpyCallStart(f) + "  " +
+         f.name + "_CMockRetire(0);\n";
 }
 
 std::string OptionNoRecord(const Function& f) {
@@ -365,8 +370,7 @@ std::string OptionNoRecord(const Function& f) {
     out += "      " + CallbackCall(f) + ";\n      return;\n";
   }
   out += "    }\n";
-  return out + "    if (Mock." + f.name + "_AnyNumber) return" +
-         (f.returns ? " Mock." + f.name + "_AnyReturn" : "") + ";\n";
+  return out + SpyNoRecord(f);
 }
 
 std::string OptionTakeCall(const Function& f) {
@@ -554,8 +558,9 @@ std::string OptionFunctions(const Function& f) {
   out += "  Mock." + f.name + "_Callback = callback;\n}\n\n";
   out += "void " + f.name + "_CMockStrict(void) {\n";
   out += "  Mock." + f.name + "_AnyNumber = 0;\n";
-  out += "  Mock." + f.name + "_Callback = NULL;\n}\n";
-  return out;
+  out += "  Mock." + f.name + "_Callback = NULL;\n";
+  out += "  if (Mock." + f.name + "_Spy != NULL) Mock." + f.name + "_Spy->On = 0u;\n}\n";
+  return out + SpyFunctions(f);
 }
 
 std::string OptionVerifyQueue(const Function& f) {

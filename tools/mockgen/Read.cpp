@@ -318,6 +318,8 @@ bool HidesGeneratedName(const std::string& name) {
       "int32_t", "uint32_t", "int64_t", "uint64_t", "uintptr_t", "size_t",
       // the options' locals
       "calls", "order", "usedUp",
+      // the spies' locals
+      "spy", "call",
       // C++ keywords that are plain names in C
       "alignas", "alignof", "and", "and_eq", "asm", "bitand", "bitor", "bool",
       "catch", "char16_t", "char32_t", "char8_t", "class", "compl", "concept",

@@ -389,10 +389,13 @@ std::string Header(const std::string& name, const std::string& headerFile, Langu
     out += "#ifdef __cplusplus\nextern \"C\" {\n#endif\n";
     out += "#include \"" + headerFile + "\"\n";
     out += "#ifdef __cplusplus\n}\n#endif\n";
-    out += "#include \"unity.h\"\n\n";
+    out += "#include \"unity.h\"\n";
   } else {
-    out += "#include \"" + headerFile + "\"\n#include \"unity.h\"\n\n";
+    out += "#include \"" + headerFile + "\"\n#include \"unity.h\"\n";
   }
+  // The options' runtime declares BT_CALLED_BEFORE, which reads the log.
+  if (withOptions) out += "#include \"cmock_options.h\"\n";
+  out += "\n";
   out += "#ifdef __cplusplus\nextern \"C\" {\n#endif\n\n";
   out += FillComment(
       std::string("Empty the whole shared arena, this module's queues") +
@@ -472,8 +475,8 @@ std::string Source(const std::string& name, const std::string& headerFile, Langu
   for (const Function& f : functions) out += OptionMockFields(f);
   out += "} Mock;\n";
   for (const Function& f : functions) {
-    out += OptionHelpers(f) + "\n" + MockedFunction(module, f) + "\n" + ExpectFunction(f) +
-           OptionFunctions(f);
+    out += OptionHelpers(f) + "\n" + (HasOptions(f) ? SpyHelpers(f) : "") +
+           MockedFunction(module, f) + "\n" + ExpectFunction(f) + OptionFunctions(f);
   }
   out += "\nvoid " + module + "_Verify(void) {\n";
   out += "  const UnityLine line = (UnityLine)Unity.TestLine;\n";
@@ -491,6 +494,7 @@ std::string Source(const std::string& name, const std::string& headerFile, Langu
   out += "  CMock_Guts_MemFreeAll();\n";
   out += "  memset(&Mock, 0, sizeof Mock);\n";
   out += "  GlobalExpectCount = 0;\n  GlobalVerifyOrder = 0;\n";
+  if (withOptions) out += "  CMock_LoggedCalls = 0u;\n";
   out += "  if (GlobalOrderError != NULL) {\n";
   out += "    free(GlobalOrderError);\n    GlobalOrderError = NULL;\n  }\n}\n";
   return out;

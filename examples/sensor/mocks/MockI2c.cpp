@@ -23,6 +23,15 @@ typedef struct {
 } I2c_write_CMockOptions;
 
 typedef struct {
+  CMock_Log Log;
+  uint8_t On;
+  I2cResult ToReturn;
+  CMock_Sequence Returns;
+  uint32_t SpyData;
+  uint8_t SpyDataBy;
+} I2c_write_CMockSpyState;
+
+typedef struct {
   UnityLine SourceLine;
   uint16_t OptionsAt;
   int32_t OrderNumber;
@@ -39,6 +48,16 @@ typedef struct {
 } I2c_read_CMockOptions;
 
 typedef struct {
+  CMock_Log Log;
+  uint8_t On;
+  I2cResult ToReturn;
+  CMock_Sequence Returns;
+  uint32_t SpyBuffer;
+  uint8_t SpyBufferBy;
+  CMock_Sequence OutputsBuffer;
+} I2c_read_CMockSpyState;
+
+typedef struct {
   UnityLine SourceLine;
   uint16_t OptionsAt;
   int32_t OrderNumber;
@@ -52,6 +71,14 @@ typedef struct {
 } I2c_status_CMockOptions;
 
 typedef struct {
+  CMock_Log Log;
+  uint8_t On;
+  uint32_t SpyStatus;
+  uint8_t SpyStatusBy;
+  CMock_Sequence OutputsStatus;
+} I2c_status_CMockSpyState;
+
+typedef struct {
   UnityLine SourceLine;
   uint16_t OptionsAt;
   int32_t OrderNumber;
@@ -61,6 +88,11 @@ typedef struct {
 typedef struct {
   CMock_ExpectOptions Options;
 } I2c_delay_CMockOptions;
+
+typedef struct {
+  CMock_Log Log;
+  uint8_t On;
+} I2c_delay_CMockSpyState;
 
 /* One queue head per driver function, in interface order; each is the
    oldest pending record of its function, or null. Beside it the last
@@ -83,19 +115,23 @@ static struct {
   uint8_t I2c_write_AnyNumber;
   I2cResult I2c_write_AnyReturn;
   I2c_write_CMockCallbackFunc I2c_write_Callback;
+  I2c_write_CMockSpyState* I2c_write_Spy;
   I2c_read_Expectation* I2c_read_Last;
   uint32_t I2c_read_Calls;
   uint8_t I2c_read_AnyNumber;
   I2cResult I2c_read_AnyReturn;
   I2c_read_CMockCallbackFunc I2c_read_Callback;
+  I2c_read_CMockSpyState* I2c_read_Spy;
   I2c_status_Expectation* I2c_status_Last;
   uint32_t I2c_status_Calls;
   uint8_t I2c_status_AnyNumber;
   I2c_status_CMockCallbackFunc I2c_status_Callback;
+  I2c_status_CMockSpyState* I2c_status_Spy;
   I2c_delay_Expectation* I2c_delay_Last;
   uint32_t I2c_delay_Calls;
   uint8_t I2c_delay_AnyNumber;
   I2c_delay_CMockCallbackFunc I2c_delay_Callback;
+  I2c_delay_CMockSpyState* I2c_delay_Spy;
 } Mock;
 
 /* Moves the queue past counted records that have served their fewest
@@ -114,9 +150,53 @@ static void I2c_write_CMockRetire(int verifying) {
   }
 }
 
+/* The spy state of I2c_write, made on first use, or null after failing at
+   the test's line. */
+static I2c_write_CMockSpyState* I2c_write_CMockSpyOf(void) {
+  if (Mock.I2c_write_Spy == NULL) {
+    void* block = CMock_BlockMake(CMOCK_GUTS_RECORD_BYTES(I2c_write_CMockSpyState),
+                                  (UnityLine)Unity.TestLine);
+    Mock.I2c_write_Spy = CMOCK_GUTS_RECORD(I2c_write_CMockSpyState, block);
+  }
+  return Mock.I2c_write_Spy;
+}
+
+/* Logs a call of I2c_write in spy mode, with the contents asked for. */
+static void I2c_write_CMockLog(uint8_t address, const uint8_t* data,
+                               uint16_t length) {
+  I2c_write_CMockSpyState* spy = Mock.I2c_write_Spy;
+  const UnityLine line = (UnityLine)Unity.TestLine;
+  void* block = CMock_BlockMake(CMOCK_GUTS_RECORD_BYTES(I2c_write_CMockCall), line);
+  I2c_write_CMockCall* call = CMOCK_GUTS_RECORD(I2c_write_CMockCall, block);
+  if (call == NULL) return;
+  call->address = address;
+  call->data = data;
+  call->length = length;
+  call->data_CMockContents = (const uint8_t*)CMock_Capture(
+      data, sizeof(uint8_t),
+      spy->SpyDataBy == 1u ? (uint32_t)address
+      : spy->SpyDataBy == 3u ? (uint32_t)length
+      : spy->SpyData, CMOCK_GUTS_ALIGNOF(uint8_t), line);
+  call->CMockOrder = CMock_LogAppend(&Mock.I2c_write_Spy->Log, block);
+}
+
+/* What spy or any-number mode answers a call of I2c_write with: the next
+   value of the return sequence, else toReturn. */
+static I2cResult I2c_write_CMockAnswer(void) {
+  I2c_write_CMockSpyState* spy = Mock.I2c_write_Spy;
+  if (spy == NULL) return Mock.I2c_write_AnyReturn;
+  if (spy->Returns.Count != 0u) {
+    return *(I2cResult const*)CMock_SequenceNext(&spy->Returns);
+  }
+  return spy->On ? spy->ToReturn : Mock.I2c_write_AnyReturn;
+}
+
 I2cResult I2c_write(uint8_t address, const uint8_t* data, uint16_t length) {
   UnityLine line = (UnityLine)Unity.TestLine;
   const uint32_t calls = Mock.I2c_write_Calls++;
+  if (Mock.I2c_write_Spy != NULL && Mock.I2c_write_Spy->On) {
+    I2c_write_CMockLog(address, data, length);
+  }
   I2c_write_CMockRetire(0);
   void* block = Mock.I2c_write_Queue;
   I2c_write_Expectation* record = CMOCK_GUTS_RECORD(I2c_write_Expectation, block);
@@ -124,7 +204,10 @@ I2cResult I2c_write(uint8_t address, const uint8_t* data, uint16_t length) {
     if (Mock.I2c_write_Callback != NULL) {
       return Mock.I2c_write_Callback(address, data, length, calls);
     }
-    if (Mock.I2c_write_AnyNumber) return Mock.I2c_write_AnyReturn;
+    if (Mock.I2c_write_AnyNumber ||
+        (Mock.I2c_write_Spy != NULL && Mock.I2c_write_Spy->On)) {
+      return I2c_write_CMockAnswer();
+    }
     UnityFail("Function 'I2c_write' called more times than expected.", line);
     return (I2cResult)0;
   }
@@ -383,6 +466,54 @@ void I2c_write_CMockCallback(I2c_write_CMockCallbackFunc callback) {
 void I2c_write_CMockStrict(void) {
   Mock.I2c_write_AnyNumber = 0;
   Mock.I2c_write_Callback = NULL;
+  if (Mock.I2c_write_Spy != NULL) Mock.I2c_write_Spy->On = 0u;
+}
+
+void I2c_write_CMockSpy(I2cResult toReturn) {
+  I2c_write_CMockSpyState* spy = I2c_write_CMockSpyOf();
+  if (spy == NULL) return;
+  spy->On = 1u;
+  spy->ToReturn = toReturn;
+}
+
+void I2c_write_CMockSpyContents_data(uint32_t count) {
+  I2c_write_CMockSpyState* spy = I2c_write_CMockSpyOf();
+  if (spy == NULL) return;
+  spy->SpyData = count;
+  spy->SpyDataBy = 0u;
+}
+
+void I2c_write_CMockSpyContents_data_By_address(void) {
+  I2c_write_CMockSpyState* spy = I2c_write_CMockSpyOf();
+  if (spy == NULL) return;
+  spy->SpyDataBy = 1u;
+}
+
+void I2c_write_CMockSpyContents_data_By_length(void) {
+  I2c_write_CMockSpyState* spy = I2c_write_CMockSpyOf();
+  if (spy == NULL) return;
+  spy->SpyDataBy = 3u;
+}
+
+void I2c_write_CMockReturnSequence(I2cResult const* values, uint32_t n) {
+  I2c_write_CMockSpyState* spy = I2c_write_CMockSpyOf();
+  if (spy == NULL) return;
+  CMock_SequenceStore(&spy->Returns, values, sizeof(I2cResult), 1u, n,
+                      CMOCK_GUTS_ALIGNOF(I2cResult),
+                      "Function 'I2c_write' given no return values.",
+                      (UnityLine)Unity.TestLine);
+}
+
+uint32_t I2c_write_CMockCallCount(void) { return Mock.I2c_write_Calls; }
+
+const I2c_write_CMockCall* I2c_write_CMockCallAt(uint32_t i) {
+  if (Mock.I2c_write_Spy == NULL) return NULL;
+  return CMOCK_GUTS_RECORD(I2c_write_CMockCall, CMock_LogAt(&Mock.I2c_write_Spy->Log, i));
+}
+
+const uint32_t* I2c_write_CMockOrderAt(uint32_t i) {
+  const I2c_write_CMockCall* call = I2c_write_CMockCallAt(i);
+  return call == NULL ? NULL : &call->CMockOrder;
 }
 
 /* Moves the queue past counted records that have served their fewest
@@ -401,9 +532,58 @@ static void I2c_read_CMockRetire(int verifying) {
   }
 }
 
+/* The spy state of I2c_read, made on first use, or null after failing at
+   the test's line. */
+static I2c_read_CMockSpyState* I2c_read_CMockSpyOf(void) {
+  if (Mock.I2c_read_Spy == NULL) {
+    void* block = CMock_BlockMake(CMOCK_GUTS_RECORD_BYTES(I2c_read_CMockSpyState),
+                                  (UnityLine)Unity.TestLine);
+    Mock.I2c_read_Spy = CMOCK_GUTS_RECORD(I2c_read_CMockSpyState, block);
+  }
+  return Mock.I2c_read_Spy;
+}
+
+/* Logs a call of I2c_read in spy mode, with the contents asked for. */
+static void I2c_read_CMockLog(uint8_t address, uint8_t* buffer,
+                              uint16_t length) {
+  I2c_read_CMockSpyState* spy = Mock.I2c_read_Spy;
+  const UnityLine line = (UnityLine)Unity.TestLine;
+  void* block = CMock_BlockMake(CMOCK_GUTS_RECORD_BYTES(I2c_read_CMockCall), line);
+  I2c_read_CMockCall* call = CMOCK_GUTS_RECORD(I2c_read_CMockCall, block);
+  if (call == NULL) return;
+  call->address = address;
+  call->buffer = buffer;
+  call->length = length;
+  call->buffer_CMockContents = (const uint8_t*)CMock_Capture(
+      buffer, sizeof(uint8_t),
+      spy->SpyBufferBy == 1u ? (uint32_t)address
+      : spy->SpyBufferBy == 3u ? (uint32_t)length
+      : spy->SpyBuffer, CMOCK_GUTS_ALIGNOF(uint8_t), line);
+  call->CMockOrder = CMock_LogAppend(&Mock.I2c_read_Spy->Log, block);
+}
+
+/* What spy or any-number mode answers a call of I2c_read with: the next
+   output blocks written, then the next value of the return sequence, else
+   toReturn. */
+static I2cResult I2c_read_CMockAnswer(uint8_t* buffer) {
+  I2c_read_CMockSpyState* spy = Mock.I2c_read_Spy;
+  if (spy == NULL) return Mock.I2c_read_AnyReturn;
+  CMock_SequenceWrite(&spy->OutputsBuffer, buffer,
+                      "Function 'I2c_read' called with a null pointer "
+                      "for output argument 'buffer'.",
+                      (UnityLine)Unity.TestLine);
+  if (spy->Returns.Count != 0u) {
+    return *(I2cResult const*)CMock_SequenceNext(&spy->Returns);
+  }
+  return spy->On ? spy->ToReturn : Mock.I2c_read_AnyReturn;
+}
+
 I2cResult I2c_read(uint8_t address, uint8_t* buffer, uint16_t length) {
   UnityLine line = (UnityLine)Unity.TestLine;
   const uint32_t calls = Mock.I2c_read_Calls++;
+  if (Mock.I2c_read_Spy != NULL && Mock.I2c_read_Spy->On) {
+    I2c_read_CMockLog(address, buffer, length);
+  }
   I2c_read_CMockRetire(0);
   void* block = Mock.I2c_read_Queue;
   I2c_read_Expectation* record = CMOCK_GUTS_RECORD(I2c_read_Expectation, block);
@@ -411,7 +591,10 @@ I2cResult I2c_read(uint8_t address, uint8_t* buffer, uint16_t length) {
     if (Mock.I2c_read_Callback != NULL) {
       return Mock.I2c_read_Callback(address, buffer, length, calls);
     }
-    if (Mock.I2c_read_AnyNumber) return Mock.I2c_read_AnyReturn;
+    if (Mock.I2c_read_AnyNumber ||
+        (Mock.I2c_read_Spy != NULL && Mock.I2c_read_Spy->On)) {
+      return I2c_read_CMockAnswer(buffer);
+    }
     UnityFail("Function 'I2c_read' called more times than expected.", line);
     return (I2cResult)0;
   }
@@ -683,6 +866,65 @@ void I2c_read_CMockCallback(I2c_read_CMockCallbackFunc callback) {
 void I2c_read_CMockStrict(void) {
   Mock.I2c_read_AnyNumber = 0;
   Mock.I2c_read_Callback = NULL;
+  if (Mock.I2c_read_Spy != NULL) Mock.I2c_read_Spy->On = 0u;
+}
+
+void I2c_read_CMockSpy(I2cResult toReturn) {
+  I2c_read_CMockSpyState* spy = I2c_read_CMockSpyOf();
+  if (spy == NULL) return;
+  spy->On = 1u;
+  spy->ToReturn = toReturn;
+}
+
+void I2c_read_CMockSpyContents_buffer(uint32_t count) {
+  I2c_read_CMockSpyState* spy = I2c_read_CMockSpyOf();
+  if (spy == NULL) return;
+  spy->SpyBuffer = count;
+  spy->SpyBufferBy = 0u;
+}
+
+void I2c_read_CMockSpyContents_buffer_By_address(void) {
+  I2c_read_CMockSpyState* spy = I2c_read_CMockSpyOf();
+  if (spy == NULL) return;
+  spy->SpyBufferBy = 1u;
+}
+
+void I2c_read_CMockSpyContents_buffer_By_length(void) {
+  I2c_read_CMockSpyState* spy = I2c_read_CMockSpyOf();
+  if (spy == NULL) return;
+  spy->SpyBufferBy = 3u;
+}
+
+void I2c_read_CMockOutputSequence_buffer(const uint8_t* blocks, uint32_t count,
+                                         uint32_t n) {
+  I2c_read_CMockSpyState* spy = I2c_read_CMockSpyOf();
+  if (spy == NULL) return;
+  CMock_SequenceStore(&spy->OutputsBuffer, blocks, sizeof(uint8_t), count, n,
+                      CMOCK_GUTS_ALIGNOF(uint8_t),
+                      "Function 'I2c_read' given no output blocks "
+                      "for argument 'buffer'.",
+                      (UnityLine)Unity.TestLine);
+}
+
+void I2c_read_CMockReturnSequence(I2cResult const* values, uint32_t n) {
+  I2c_read_CMockSpyState* spy = I2c_read_CMockSpyOf();
+  if (spy == NULL) return;
+  CMock_SequenceStore(&spy->Returns, values, sizeof(I2cResult), 1u, n,
+                      CMOCK_GUTS_ALIGNOF(I2cResult),
+                      "Function 'I2c_read' given no return values.",
+                      (UnityLine)Unity.TestLine);
+}
+
+uint32_t I2c_read_CMockCallCount(void) { return Mock.I2c_read_Calls; }
+
+const I2c_read_CMockCall* I2c_read_CMockCallAt(uint32_t i) {
+  if (Mock.I2c_read_Spy == NULL) return NULL;
+  return CMOCK_GUTS_RECORD(I2c_read_CMockCall, CMock_LogAt(&Mock.I2c_read_Spy->Log, i));
+}
+
+const uint32_t* I2c_read_CMockOrderAt(uint32_t i) {
+  const I2c_read_CMockCall* call = I2c_read_CMockCallAt(i);
+  return call == NULL ? NULL : &call->CMockOrder;
 }
 
 /* Moves the queue past counted records that have served their fewest
@@ -701,9 +943,48 @@ static void I2c_status_CMockRetire(int verifying) {
   }
 }
 
+/* The spy state of I2c_status, made on first use, or null after failing
+   at the test's line. */
+static I2c_status_CMockSpyState* I2c_status_CMockSpyOf(void) {
+  if (Mock.I2c_status_Spy == NULL) {
+    void* block = CMock_BlockMake(CMOCK_GUTS_RECORD_BYTES(I2c_status_CMockSpyState),
+                                  (UnityLine)Unity.TestLine);
+    Mock.I2c_status_Spy = CMOCK_GUTS_RECORD(I2c_status_CMockSpyState, block);
+  }
+  return Mock.I2c_status_Spy;
+}
+
+/* Logs a call of I2c_status in spy mode, with the contents asked for. */
+static void I2c_status_CMockLog(I2cStatus* status) {
+  I2c_status_CMockSpyState* spy = Mock.I2c_status_Spy;
+  const UnityLine line = (UnityLine)Unity.TestLine;
+  void* block = CMock_BlockMake(CMOCK_GUTS_RECORD_BYTES(I2c_status_CMockCall), line);
+  I2c_status_CMockCall* call = CMOCK_GUTS_RECORD(I2c_status_CMockCall, block);
+  if (call == NULL) return;
+  call->status = status;
+  call->status_CMockContents = (const I2cStatus*)CMock_Capture(
+      status, sizeof(I2cStatus),
+      spy->SpyStatus, CMOCK_GUTS_ALIGNOF(I2cStatus), line);
+  call->CMockOrder = CMock_LogAppend(&Mock.I2c_status_Spy->Log, block);
+}
+
+/* What spy or any-number mode answers a call of I2c_status with: the next
+   output blocks written. */
+static void I2c_status_CMockAnswer(I2cStatus* status) {
+  I2c_status_CMockSpyState* spy = Mock.I2c_status_Spy;
+  if (spy == NULL) return;
+  CMock_SequenceWrite(&spy->OutputsStatus, status,
+                      "Function 'I2c_status' called with a null pointer "
+                      "for output argument 'status'.",
+                      (UnityLine)Unity.TestLine);
+}
+
 void I2c_status(I2cStatus* status) {
   UnityLine line = (UnityLine)Unity.TestLine;
   const uint32_t calls = Mock.I2c_status_Calls++;
+  if (Mock.I2c_status_Spy != NULL && Mock.I2c_status_Spy->On) {
+    I2c_status_CMockLog(status);
+  }
   I2c_status_CMockRetire(0);
   void* block = Mock.I2c_status_Queue;
   I2c_status_Expectation* record = CMOCK_GUTS_RECORD(I2c_status_Expectation, block);
@@ -712,7 +993,11 @@ void I2c_status(I2cStatus* status) {
       Mock.I2c_status_Callback(status, calls);
       return;
     }
-    if (Mock.I2c_status_AnyNumber) return;
+    if (Mock.I2c_status_AnyNumber ||
+        (Mock.I2c_status_Spy != NULL && Mock.I2c_status_Spy->On)) {
+      I2c_status_CMockAnswer(status);
+      return;
+    }
     UnityFail("Function 'I2c_status' called more times than expected.", line);
     return;
   }
@@ -886,6 +1171,43 @@ void I2c_status_CMockCallback(I2c_status_CMockCallbackFunc callback) {
 void I2c_status_CMockStrict(void) {
   Mock.I2c_status_AnyNumber = 0;
   Mock.I2c_status_Callback = NULL;
+  if (Mock.I2c_status_Spy != NULL) Mock.I2c_status_Spy->On = 0u;
+}
+
+void I2c_status_CMockSpy(void) {
+  I2c_status_CMockSpyState* spy = I2c_status_CMockSpyOf();
+  if (spy == NULL) return;
+  spy->On = 1u;
+}
+
+void I2c_status_CMockSpyContents_status(uint32_t count) {
+  I2c_status_CMockSpyState* spy = I2c_status_CMockSpyOf();
+  if (spy == NULL) return;
+  spy->SpyStatus = count;
+  spy->SpyStatusBy = 0u;
+}
+
+void I2c_status_CMockOutputSequence_status(const I2cStatus* blocks,
+                                           uint32_t count, uint32_t n) {
+  I2c_status_CMockSpyState* spy = I2c_status_CMockSpyOf();
+  if (spy == NULL) return;
+  CMock_SequenceStore(&spy->OutputsStatus, blocks, sizeof(I2cStatus), count, n,
+                      CMOCK_GUTS_ALIGNOF(I2cStatus),
+                      "Function 'I2c_status' given no output blocks "
+                      "for argument 'status'.",
+                      (UnityLine)Unity.TestLine);
+}
+
+uint32_t I2c_status_CMockCallCount(void) { return Mock.I2c_status_Calls; }
+
+const I2c_status_CMockCall* I2c_status_CMockCallAt(uint32_t i) {
+  if (Mock.I2c_status_Spy == NULL) return NULL;
+  return CMOCK_GUTS_RECORD(I2c_status_CMockCall, CMock_LogAt(&Mock.I2c_status_Spy->Log, i));
+}
+
+const uint32_t* I2c_status_CMockOrderAt(uint32_t i) {
+  const I2c_status_CMockCall* call = I2c_status_CMockCallAt(i);
+  return call == NULL ? NULL : &call->CMockOrder;
 }
 
 /* Moves the queue past counted records that have served their fewest
@@ -903,9 +1225,33 @@ static void I2c_delay_CMockRetire(int verifying) {
   }
 }
 
+/* The spy state of I2c_delay, made on first use, or null after failing at
+   the test's line. */
+static I2c_delay_CMockSpyState* I2c_delay_CMockSpyOf(void) {
+  if (Mock.I2c_delay_Spy == NULL) {
+    void* block = CMock_BlockMake(CMOCK_GUTS_RECORD_BYTES(I2c_delay_CMockSpyState),
+                                  (UnityLine)Unity.TestLine);
+    Mock.I2c_delay_Spy = CMOCK_GUTS_RECORD(I2c_delay_CMockSpyState, block);
+  }
+  return Mock.I2c_delay_Spy;
+}
+
+/* Logs a call of I2c_delay in spy mode, with the contents asked for. */
+static void I2c_delay_CMockLog(uint16_t ms) {
+  const UnityLine line = (UnityLine)Unity.TestLine;
+  void* block = CMock_BlockMake(CMOCK_GUTS_RECORD_BYTES(I2c_delay_CMockCall), line);
+  I2c_delay_CMockCall* call = CMOCK_GUTS_RECORD(I2c_delay_CMockCall, block);
+  if (call == NULL) return;
+  call->ms = ms;
+  call->CMockOrder = CMock_LogAppend(&Mock.I2c_delay_Spy->Log, block);
+}
+
 void I2c_delay(uint16_t ms) {
   UnityLine line = (UnityLine)Unity.TestLine;
   const uint32_t calls = Mock.I2c_delay_Calls++;
+  if (Mock.I2c_delay_Spy != NULL && Mock.I2c_delay_Spy->On) {
+    I2c_delay_CMockLog(ms);
+  }
   I2c_delay_CMockRetire(0);
   I2c_delay_Expectation* record = Mock.I2c_delay_Queue;
   if (record == NULL) {
@@ -913,7 +1259,10 @@ void I2c_delay(uint16_t ms) {
       Mock.I2c_delay_Callback(ms, calls);
       return;
     }
-    if (Mock.I2c_delay_AnyNumber) return;
+    if (Mock.I2c_delay_AnyNumber ||
+        (Mock.I2c_delay_Spy != NULL && Mock.I2c_delay_Spy->On)) {
+      return;
+    }
     UnityFail("Function 'I2c_delay' called more times than expected.", line);
     return;
   }
@@ -1069,6 +1418,25 @@ void I2c_delay_CMockCallback(I2c_delay_CMockCallbackFunc callback) {
 void I2c_delay_CMockStrict(void) {
   Mock.I2c_delay_AnyNumber = 0;
   Mock.I2c_delay_Callback = NULL;
+  if (Mock.I2c_delay_Spy != NULL) Mock.I2c_delay_Spy->On = 0u;
+}
+
+void I2c_delay_CMockSpy(void) {
+  I2c_delay_CMockSpyState* spy = I2c_delay_CMockSpyOf();
+  if (spy == NULL) return;
+  spy->On = 1u;
+}
+
+uint32_t I2c_delay_CMockCallCount(void) { return Mock.I2c_delay_Calls; }
+
+const I2c_delay_CMockCall* I2c_delay_CMockCallAt(uint32_t i) {
+  if (Mock.I2c_delay_Spy == NULL) return NULL;
+  return CMOCK_GUTS_RECORD(I2c_delay_CMockCall, CMock_LogAt(&Mock.I2c_delay_Spy->Log, i));
+}
+
+const uint32_t* I2c_delay_CMockOrderAt(uint32_t i) {
+  const I2c_delay_CMockCall* call = I2c_delay_CMockCallAt(i);
+  return call == NULL ? NULL : &call->CMockOrder;
 }
 
 void MockI2c_Verify(void) {
@@ -1124,6 +1492,7 @@ void MockI2c_Destroy(void) {
   memset(&Mock, 0, sizeof Mock);
   GlobalExpectCount = 0;
   GlobalVerifyOrder = 0;
+  CMock_LoggedCalls = 0u;
   if (GlobalOrderError != NULL) {
     free(GlobalOrderError);
     GlobalOrderError = NULL;

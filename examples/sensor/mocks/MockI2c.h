@@ -15,6 +15,7 @@
 
 #include "I2c.h"
 #include "unity.h"
+#include "cmock_options.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -165,6 +166,78 @@ void I2c_status_CMockStrict(void);
 void I2c_delay_CMockAnyNumber(void);
 void I2c_delay_CMockCallback(I2c_delay_CMockCallbackFunc callback);
 void I2c_delay_CMockStrict(void);
+
+/* Spy mode and sequences. _CMockSpy: calls that find no expectation
+   waiting pass outside the order, returning toReturn, until _CMockStrict
+   or the end of the test; every call from now on is logged in the arena,
+   those that expectations answer included: each argument by value (a
+   pointer by its address) and, where _CMockSpyContents_<arg> asks, the
+   elements behind a pointer argument, a fixed count of them or
+   (_By_<other>) as many as another argument of the call says.
+   _CMockCallCount: the calls of the test, every mode's. _CMockCallAt: the
+   i-th logged call (from 0), null past the last; CMockOrder is its number
+   among the calls that every mock logged in the test, <arg>_CMockContents
+   the captured elements (null where none were taken).
+   _CMockReturnSequence and _CMockOutputSequence_<arg>: the calls that spy
+   or any-number mode answers return the n values, or have the n blocks of
+   count elements written through the argument, one per call, the last
+   again once they run out; n 0 ends the sequence. A log or copy that does
+   not fit fails the test. */
+typedef struct {
+  uint32_t CMockOrder;
+  uint8_t address;
+  const uint8_t* data;
+  uint16_t length;
+  const uint8_t* data_CMockContents;
+} I2c_write_CMockCall;
+void I2c_write_CMockSpy(I2cResult toReturn);
+void I2c_write_CMockSpyContents_data(uint32_t count);
+void I2c_write_CMockSpyContents_data_By_address(void);
+void I2c_write_CMockSpyContents_data_By_length(void);
+void I2c_write_CMockReturnSequence(I2cResult const* values, uint32_t n);
+uint32_t I2c_write_CMockCallCount(void);
+const I2c_write_CMockCall* I2c_write_CMockCallAt(uint32_t i);
+const uint32_t* I2c_write_CMockOrderAt(uint32_t i);
+
+typedef struct {
+  uint32_t CMockOrder;
+  uint8_t address;
+  uint8_t* buffer;
+  uint16_t length;
+  const uint8_t* buffer_CMockContents;
+} I2c_read_CMockCall;
+void I2c_read_CMockSpy(I2cResult toReturn);
+void I2c_read_CMockSpyContents_buffer(uint32_t count);
+void I2c_read_CMockSpyContents_buffer_By_address(void);
+void I2c_read_CMockSpyContents_buffer_By_length(void);
+void I2c_read_CMockOutputSequence_buffer(const uint8_t* blocks, uint32_t count,
+                                         uint32_t n);
+void I2c_read_CMockReturnSequence(I2cResult const* values, uint32_t n);
+uint32_t I2c_read_CMockCallCount(void);
+const I2c_read_CMockCall* I2c_read_CMockCallAt(uint32_t i);
+const uint32_t* I2c_read_CMockOrderAt(uint32_t i);
+
+typedef struct {
+  uint32_t CMockOrder;
+  I2cStatus* status;
+  const I2cStatus* status_CMockContents;
+} I2c_status_CMockCall;
+void I2c_status_CMockSpy(void);
+void I2c_status_CMockSpyContents_status(uint32_t count);
+void I2c_status_CMockOutputSequence_status(const I2cStatus* blocks,
+                                           uint32_t count, uint32_t n);
+uint32_t I2c_status_CMockCallCount(void);
+const I2c_status_CMockCall* I2c_status_CMockCallAt(uint32_t i);
+const uint32_t* I2c_status_CMockOrderAt(uint32_t i);
+
+typedef struct {
+  uint32_t CMockOrder;
+  uint16_t ms;
+} I2c_delay_CMockCall;
+void I2c_delay_CMockSpy(void);
+uint32_t I2c_delay_CMockCallCount(void);
+const I2c_delay_CMockCall* I2c_delay_CMockCallAt(uint32_t i);
+const uint32_t* I2c_delay_CMockOrderAt(uint32_t i);
 
 #ifdef __cplusplus
 }

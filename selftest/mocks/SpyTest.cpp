@@ -1,0 +1,139 @@
+// What spy mode costs in the arena and what its checks evaluate, through
+// the sensor example's I2c mock; its reports run whole in selftest/mocks/spies,
+// on the host and on every board.
+#include <stdint.h>
+
+#include <string>
+
+#include "MockI2c.h"
+#include "Support.h"
+#include "cmock.h"
+#include "unity.h"
+
+namespace {
+
+class Spy : public UnityFixture {
+ protected:
+  void SetUp() override {
+    UnityFixture::SetUp();
+    Start();
+  }
+  void TearDown() override { MockI2c_Destroy(); }
+  static void Start() {
+    Unity.TestFailed = 0;
+    Unity.TestLine = 22;
+    MockI2c_Init();
+  }
+};
+
+const uint8_t kCommand[6] = {1, 2, 3, 4, 5, 6};
+
+// A block's bytes for a payload of size, with the link word.
+uint32_t BlockFor(size_t size) { return (uint32_t)((size + 4 + 3) / 4 * 4); }
+
+uint32_t BytesFor(void (*scenario)(void)) {
+  MockI2c_Init();
+  const Outcome r = RunProtected(scenario);
+  EXPECT_FALSE(r.jumped) << r.out;
+  return CMock_Guts_MemBytesUsed();
+}
+
+void ExpectOnly(void) { I2c_write_CMockExpectAndReturn(30, 0x44, kCommand, 6, I2C_OK); }
+void ExpectAndCall(void) {
+  I2c_write_CMockExpectAndReturn(30, 0x44, kCommand, 6, I2C_OK);
+  I2c_write(0x44, kCommand, 6);
+}
+void SpyOn(void) { I2c_write_CMockSpy(I2C_OK); }
+void SpyOnAndCall(void) {
+  I2c_write_CMockSpy(I2C_OK);
+  I2c_write(0x44, kCommand, 6);
+}
+void SpyContentsAndCall(void) {
+  I2c_write_CMockSpy(I2C_OK);
+  I2c_write_CMockSpyContents_data(6);
+  I2c_write(0x44, kCommand, 6);
+}
+void AnyNumberAndCall(void) {
+  I2c_write_CMockAnyNumber(I2C_OK);
+  I2c_write(0x44, kCommand, 6);
+}
+void SequenceOfThree(void) {
+  static const I2cResult results[3] = {I2C_OK, I2C_NACK, I2C_OK};
+  I2c_write_CMockReturnSequence(results, 3);
+}
+
+TEST_F(Spy, ArenaHoldsOnlyWhatIsUsed) {
+  const uint32_t state = BytesFor(SpyOn);
+  EXPECT_GT(state, 0u);
+  // Neither a call that an expectation answers nor any-number mode
+  // spends anything on spies.
+  EXPECT_EQ(BytesFor(ExpectOnly), BytesFor(ExpectAndCall));
+  EXPECT_EQ(0u, BytesFor(AnyNumberAndCall));
+  // A logged call is one block of its record, and its contents one more.
+  const uint32_t call = BytesFor(SpyOnAndCall) - state;
+  EXPECT_EQ(BlockFor(CMOCK_GUTS_RECORD_BYTES(I2c_write_CMockCall)), call);
+  EXPECT_EQ(state + call + BlockFor(6), BytesFor(SpyContentsAndCall));
+  // A sequence is its values, copied once.
+  EXPECT_EQ(state + BlockFor(3 * sizeof(I2cResult)), BytesFor(SequenceOfThree));
+}
+
+void SpyDoesNotFit(void) {
+  CMock_Guts_MemNew(CMock_Guts_MemBytesFree() - 8);
+  I2c_write_CMockSpy(I2C_OK);
+}
+
+TEST_F(Spy, StateThatDoesNotFitFailsAtTheTestsLine) {
+  const uint32_t state = BytesFor(SpyOn);
+  MockI2c_Init();
+  const Outcome r = RunProtected(SpyDoesNotFit);
+  EXPECT_TRUE(r.jumped);
+  EXPECT_EQ("f:22:t:FAIL: CMock has run out of memory. Please allocate more. Needed " +
+                std::to_string(state) + " bytes, 4 free.\n",
+            r.out);
+}
+
+// A call whose contents do not fit is not logged half: the log ends
+// before it.
+void CaptureFails(void) {
+  I2c_write_CMockSpy(I2C_OK);
+  I2c_write_CMockSpyContents_data(6);
+  I2c_write(0x44, kCommand, 6);
+  CMock_Guts_MemNew(CMock_Guts_MemBytesFree() - 8);
+  I2c_write(0x44, kCommand, 6);
+}
+
+TEST_F(Spy, CallThatDoesNotFitIsNotLogged) {
+  EXPECT_TRUE(RunProtected(CaptureFails).jumped);
+  EXPECT_EQ(2u, I2c_write_CMockCallCount());
+  ASSERT_NE(nullptr, I2c_write_CMockCallAt(0));
+  EXPECT_EQ(nullptr, I2c_write_CMockCallAt(1));
+}
+
+int g_evaluated;
+int g_line;
+uint32_t Bump(uint32_t i) {
+  ++g_evaluated;
+  return i;
+}
+
+void CalledBeforeOnce(void) {
+  I2c_write_CMockSpy(I2C_OK);
+  I2c_delay_CMockSpy();
+  I2c_write(0x44, kCommand, 6);
+  I2c_delay(1);
+  BT_CALLED_BEFORE(I2c_write, Bump(0), I2c_delay, Bump(0));
+  g_line = __LINE__ + 1;
+  BT_CALLED_BEFORE(I2c_delay, Bump(0), I2c_write, Bump(0));
+}
+
+TEST_F(Spy, CalledBeforeEvaluatesEachIndexOnce) {
+  g_evaluated = 0;
+  const Outcome r = RunProtected(CalledBeforeOnce);
+  EXPECT_EQ(4, g_evaluated);
+  EXPECT_EQ(std::string("f:") + std::to_string(g_line) +
+                ":t:FAIL: Expected Less Than 0 Was 1. Function 'I2c_delay' call 0 must come "
+                "before 'I2c_write' call 0.\n",
+            r.out);
+}
+
+}  // namespace
