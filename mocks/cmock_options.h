@@ -157,7 +157,8 @@ void CMock_MatchRangeDouble(const CMock_Extra* match, double actual,
 
 /* Fails at line for a value that a predicate refused: " Matcher Refused
    <value>" and message; the value as a number in style, a float or
-   double, an address, a quoted text, or size bytes in hex. */
+   double, an address, a quoted text, or "Bytes" and size bytes, each as
+   0x and two hex digits. */
 void CMock_MatchRefused(int64_t value, UnityNumberStyle style,
                         const char* message, UnityLine line);
 void CMock_MatchRefusedDouble(double value, int isFloat, const char* message,

@@ -227,3 +227,38 @@ void test_Hygro_averageOfOneAndAFailure(void)
   BT_EQ_U8_MSG(HYGRO_BUS_ERROR, Hygro_average(4, &reading), "result");
   BT_EQ_I16_MSG(7, reading.Centidegrees, "reading kept");
 }
+
+/* The matchers, counts and stretches: where equality is too strict, an
+   argument is checked by a range or by a predicate of the test's own. */
+static int IsMeasureCommand(const uint8_t* data) {
+  return data != NULL && data[0] == kMeasure[0] && data[1] == kMeasure[1];
+}
+
+void test_Hygro_waitsAtLeastTheConversion(void)
+{
+  /* Any wait from the conversion time up to a second will do, and the
+     wait may come anywhere after the command, before or after the read. */
+  BT_CALL_RETURNS(I2c_write, HYGRO_ADDRESS, NULL, 2, I2C_OK);
+  BT_RECORD(I2c_write, Match_data, IsMeasureCommand);
+  BT_CALL(I2c_delay, 0);
+  BT_RECORD(I2c_delay, Range_ms, HYGRO_CONVERSION_MS, 1000);
+  BT_RECORD(I2c_delay, WithinNext, 1);
+  BT_CALL_RETURNS(I2c_read, HYGRO_ADDRESS, NULL, 6, I2C_OK);
+  BT_RECORD(I2c_read, Output_buffer, kFrame, sizeof kFrame);
+
+  HygroReading reading = {0, 0};
+  BT_EQ_U8_MSG(HYGRO_OK, Hygro_measure(&reading), "result");
+  CheckReading(2500, 5000, &reading, BT_LINE);
+}
+
+void test_Hygro_waitIdlePollsAtLeastThreeTimes(void)
+{
+  /* However many polls it takes before it gives up, three or more. */
+  const I2cStatus busy = {1, 0, 400};
+  I2c_delay_CMockAnyNumber();
+  BT_CALL(I2c_status, NULL);
+  BT_RECORD(I2c_status, Output_status, &busy, 1);
+  BT_RECORD(I2c_status, AtLeast, 3);
+
+  BT_EQ_U8_MSG(HYGRO_BUSY, Hygro_waitIdle(5), "busy after five polls");
+}

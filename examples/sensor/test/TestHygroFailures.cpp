@@ -81,3 +81,47 @@ void test_Hygro_contentsOutOfMemory(void)
   CMock_Guts_MemNew(CMock_Guts_MemBytesFree() - 4);
   BT_RECORD(I2c_write, Contents_data, command, sizeof command);
 }
+
+void test_Hygro_waitTooShort(void)
+{
+  BT_CALL_RETURNS(I2c_write, HYGRO_ADDRESS, NULL, 2, I2C_OK);
+  BT_RECORD(I2c_write, Unchecked_data);
+  BT_CALL(I2c_delay, 0);
+  BT_RECORD(I2c_delay, Range_ms, 20, 1000);
+  HygroReading reading;
+  Hygro_measure(&reading);
+}
+
+static int IsReservedAddress(uint8_t address) { return address < 0x08; }
+
+void test_Hygro_addressRefused(void)
+{
+  BT_CALL_RETURNS(I2c_write, 0, NULL, 2, I2C_OK);
+  BT_RECORD(I2c_write, Match_address, IsReservedAddress);
+  BT_RECORD(I2c_write, Unchecked_data);
+  HygroReading reading;
+  Hygro_measure(&reading);
+}
+
+void test_Hygro_pollsTooFew(void)
+{
+  const I2cStatus busy = {1, 0, 400};
+  I2c_delay_CMockAnyNumber();
+  BT_CALL(I2c_status, NULL);
+  BT_RECORD(I2c_status, Output_status, &busy, 1);
+  BT_RECORD(I2c_status, Between, 5, 10);
+  Hygro_waitIdle(3);
+}
+
+void test_Hygro_waitOutsideItsStretch(void)
+{
+  /* The wait may come after the read or the status poll, not before. */
+  BT_CALL_RETURNS(I2c_write, HYGRO_ADDRESS, NULL, 2, I2C_OK);
+  BT_RECORD(I2c_write, Unchecked_data);
+  BT_CALL_RETURNS(I2c_read, HYGRO_ADDRESS, NULL, 6, I2C_OK);
+  BT_CALL(I2c_delay, HYGRO_CONVERSION_MS);
+  BT_RECORD(I2c_delay, WithinNext, 1);
+  BT_CALL(I2c_status, NULL);
+  HygroReading reading;
+  Hygro_measure(&reading);
+}

@@ -8,4 +8,8 @@ set(BLINKYTEST_TESTS
   "test_Hygro_repeatNotLatest"
   "test_Hygro_strictAgain"
   "test_Hygro_contentsOutOfMemory"
+  "test_Hygro_waitTooShort"
+  "test_Hygro_addressRefused"
+  "test_Hygro_pollsTooFew"
+  "test_Hygro_waitOutsideItsStretch"
 )

@@ -11,6 +11,10 @@ void test_Hygro_optionWithoutExpectation(void);
 void test_Hygro_repeatNotLatest(void);
 void test_Hygro_strictAgain(void);
 void test_Hygro_contentsOutOfMemory(void);
+void test_Hygro_waitTooShort(void);
+void test_Hygro_addressRefused(void);
+void test_Hygro_pollsTooFew(void);
+void test_Hygro_waitOutsideItsStretch(void);
 
 static const UnityTestEntry Tests[] = {
   {test_Hygro_wrongCommand, "test_Hygro_wrongCommand", 17},
@@ -21,13 +25,17 @@ static const UnityTestEntry Tests[] = {
   {test_Hygro_repeatNotLatest, "test_Hygro_repeatNotLatest", 59},
   {test_Hygro_strictAgain, "test_Hygro_strictAgain", 66},
   {test_Hygro_contentsOutOfMemory, "test_Hygro_contentsOutOfMemory", 75},
+  {test_Hygro_waitTooShort, "test_Hygro_waitTooShort", 85},
+  {test_Hygro_addressRefused, "test_Hygro_addressRefused", 97},
+  {test_Hygro_pollsTooFew, "test_Hygro_pollsTooFew", 106},
+  {test_Hygro_waitOutsideItsStretch, "test_Hygro_waitOutsideItsStretch", 116},
 };
 
 static const UnityMockModule Mocks[] = {
   {MockI2c_Init, MockI2c_Verify, MockI2c_Destroy},
 };
 
-static const UnityRunner Runner = {"test/TestHygroFailures.cpp", Tests, 8, Mocks, 1,
+static const UnityRunner Runner = {"test/TestHygroFailures.cpp", Tests, 12, Mocks, 1,
                                    CMock_Guts_MemBytesUsed, 0, 0};
 
 int main(int argc, char** argv) { return UnityRunTable(&Runner, argc, argv); }

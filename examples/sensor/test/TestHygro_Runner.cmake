@@ -14,4 +14,6 @@ set(BLINKYTEST_TESTS
   "test_Hygro_readNack"
   "test_Hygro_waitIdleGivesUp"
   "test_Hygro_averageOfOneAndAFailure"
+  "test_Hygro_waitsAtLeastTheConversion"
+  "test_Hygro_waitIdlePollsAtLeastThreeTimes"
 )

@@ -16,6 +16,8 @@ void test_Hygro_crcErrorInEitherWord(void);
 void test_Hygro_readNack(void);
 void test_Hygro_waitIdleGivesUp(void);
 void test_Hygro_averageOfOneAndAFailure(void);
+void test_Hygro_waitsAtLeastTheConversion(void);
+void test_Hygro_waitIdlePollsAtLeastThreeTimes(void);
 
 static void test_Hygro_rangeEnds_BTRow0(void) {
   test_Hygro_rangeEnds(UnityRowAt(&kRangeEnds_BTRows, 0));
@@ -44,13 +46,15 @@ static const UnityTestEntry Tests[] = {
   {test_Hygro_readNack, "test_Hygro_readNack", 194},
   {test_Hygro_waitIdleGivesUp, "test_Hygro_waitIdleGivesUp", 203},
   {test_Hygro_averageOfOneAndAFailure, "test_Hygro_averageOfOneAndAFailure", 216},
+  {test_Hygro_waitsAtLeastTheConversion, "test_Hygro_waitsAtLeastTheConversion", 237},
+  {test_Hygro_waitIdlePollsAtLeastThreeTimes, "test_Hygro_waitIdlePollsAtLeastThreeTimes", 254},
 };
 
 static const UnityMockModule Mocks[] = {
   {MockI2c_Init, MockI2c_Verify, MockI2c_Destroy},
 };
 
-static const UnityRunner Runner = {"test/TestHygro.cpp", Tests, 14, Mocks, 1,
+static const UnityRunner Runner = {"test/TestHygro.cpp", Tests, 16, Mocks, 1,
                                    CMock_Guts_MemBytesUsed, 0, 0};
 
 int main(int argc, char** argv) { return UnityRunTable(&Runner, argc, argv); }
