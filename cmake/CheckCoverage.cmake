@@ -2,8 +2,9 @@
 # project against this build (BUILD_DIR) installed into a prefix inside it,
 # with -DBLINKYTEST_COVERAGE=ON: on the host, and with PRESET's board BOARD
 # under its emulator where its tools are installed, then the whole runner
-# on each board of OTHER_BOARDS, and on BOARD a module whose tests a fault
-# and the time limit end (tools/covlog/tests/board). Each run of the target
+# and two of its tests on each board of OTHER_BOARDS, and on BOARD a
+# module whose tests a fault and the time limit end
+# (tools/covlog/tests/board). Each run of the target
 # blinkytest_coverage must print its summary line and write every report,
 # cover the module alone, and keep what each CTest test reaches; the
 # target's report must name the same covered lines as the host's, test by
@@ -150,15 +151,27 @@ endif()
 coverage(target -DCMAKE_TOOLCHAIN_FILE=${prefix}/share/BlinkyTest/${BOARD}/toolchain.cmake
          -DCMAKE_BUILD_TYPE=MinSizeRel "-DCMAKE_COMPILE_WARNING_AS_ERROR=${WARNING_AS_ERROR}")
 
+# Fails unless the build in work/<build> ran the tests (folder names of
+# coverage/tests) and each reaches there the lines it reaches on the host.
+function(same_lines_as_host build tests)
+  file(GLOB ran RELATIVE ${work}/${build}/coverage/tests ${work}/${build}/coverage/tests/*)
+  list(SORT ran)
+  list(SORT tests)
+  if(NOT ran STREQUAL tests)
+    message(FATAL_ERROR "${build}: per-test data for ${ran}, expected ${tests}")
+  endif()
+  foreach(test IN LISTS tests)
+    file(READ ${work}/host/coverage/tests/${test}/lines.txt host_lines)
+    file(READ ${work}/${build}/coverage/tests/${test}/lines.txt build_lines)
+    if(NOT host_lines STREQUAL build_lines)
+      message(FATAL_ERROR "${test} reaches other lines on ${build}:\n--- host\n${host_lines}--- ${build}\n${build_lines}")
+    endif()
+  endforeach()
+endfunction()
+
 # The same covered lines, test by test and in the whole report.
 file(GLOB tests RELATIVE ${work}/host/coverage/tests ${work}/host/coverage/tests/*)
-foreach(test IN LISTS tests)
-  file(READ ${work}/host/coverage/tests/${test}/lines.txt host_lines)
-  file(READ ${work}/target/coverage/tests/${test}/lines.txt target_lines)
-  if(NOT host_lines STREQUAL target_lines)
-    message(FATAL_ERROR "${test} reaches other lines on the target:\n--- host\n${host_lines}--- target\n${target_lines}")
-  endif()
-endforeach()
+same_lines_as_host(target "${tests}")
 foreach(build host target)
   file(STRINGS ${work}/${build}/coverage/coverage.lcov records REGEX "^DA:")
   list(REMOVE_DUPLICATES records)
@@ -178,11 +191,14 @@ endif()
 
 # The builds below run at once, each writing its own log: a module whose
 # tests a fault and the time limit end, on BOARD, and the sensor on every
-# other board (OTHER_BOARDS: preset:board|...) with its whole runner alone.
+# other board (OTHER_BOARDS: preset:board|...) with its whole runner and
+# two of its tests that reach only some lines: an error path of the bus,
+# and a wait that gives up.
 set(board_project ${SOURCE_DIR}/tools/covlog/tests/board)
 set(builds counted)
 set(configure_counted -S ${board_project} -DBLINKYTEST_COVERAGE=ON
     -DCMAKE_TOOLCHAIN_FILE=${prefix}/share/BlinkyTest/${BOARD}/toolchain.cmake)
+set(board_tests "^TestHygro(_Runner[.]test_Hygro_(readNack|waitIdleGivesUp))?$")
 string(REPLACE "|" ";" other_boards "${OTHER_BOARDS}")
 foreach(entry IN LISTS other_boards)
   string(REPLACE ":" ";" parts ${entry})
@@ -194,7 +210,7 @@ foreach(entry IN LISTS other_boards)
     continue()
   endif()
   list(APPEND builds ${board})
-  set(configure_${board} -S ${CONSUMER_DIR} -DBLINKYTEST_COVERAGE=ON "-DBLINKYTEST_COVERAGE_TESTS=^TestHygro$"
+  set(configure_${board} -S ${CONSUMER_DIR} -DBLINKYTEST_COVERAGE=ON "-DBLINKYTEST_COVERAGE_TESTS=${board_tests}"
       -DCMAKE_TOOLCHAIN_FILE=${prefix}/share/BlinkyTest/${board}/toolchain.cmake)
 endforeach()
 set(commands "")
@@ -293,17 +309,11 @@ foreach(row "whole|${out}/CountedWhole/output.log|2|[1-9][0-9]*" "cut|${work}/cu
   endif()
 endforeach()
 
-# The other boards' whole runner reaches the host's lines.
-file(READ ${work}/host/coverage/tests/TestHygro/lines.txt host_lines)
+# Those tests reach the host's lines on each other board.
 set(boards ${BOARD})
 list(REMOVE_ITEM builds counted)
 foreach(board IN LISTS builds)
-  set(build ${work}/${board})
-  file(GLOB tests RELATIVE ${build}/coverage/tests ${build}/coverage/tests/*)
-  file(READ ${build}/coverage/tests/TestHygro/lines.txt board_lines)
-  if(NOT tests STREQUAL "TestHygro" OR NOT board_lines STREQUAL host_lines)
-    message(FATAL_ERROR "${board}: ${tests} reach other lines than on the host:\n--- host\n${host_lines}--- ${board}\n${board_lines}")
-  endif()
+  same_lines_as_host(${board} "TestHygro;TestHygro_Runner.test_Hygro_readNack;TestHygro_Runner.test_Hygro_waitIdleGivesUp")
   list(APPEND boards ${board})
 endforeach()
 list(JOIN boards ", " boards)
