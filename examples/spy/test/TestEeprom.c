@@ -24,6 +24,10 @@ static const uint8_t kData[6] = {0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5};
 static void CheckSent(uint32_t i, const uint8_t* expected, uint16_t length,
                       UnityLine line) {
   const Spi_send_CMockCall* call = Spi_send_CMockCallAt(i);
+  if (call == NULL) {
+    UnityFail("The driver made fewer sends.", line);
+    return;
+  }
   BT_EQ_U16_AT(line, length, call->length);
   BT_EQ_MEM_AT(line, expected, call->data_CMockContents, length);
 }

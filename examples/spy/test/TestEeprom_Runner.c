@@ -9,10 +9,10 @@ void test_Eeprom_givesUpWhileBusy(void);
 void test_Eeprom_busErrorStopsTheWrite(void);
 
 static const UnityTestEntry Tests[] = {
-  {test_Eeprom_writeWithinOnePage, "test_Eeprom_writeWithinOnePage", 40},
-  {test_Eeprom_writeSplitsAtThePageBoundary, "test_Eeprom_writeSplitsAtThePageBoundary", 58},
-  {test_Eeprom_givesUpWhileBusy, "test_Eeprom_givesUpWhileBusy", 74},
-  {test_Eeprom_busErrorStopsTheWrite, "test_Eeprom_busErrorStopsTheWrite", 84},
+  {test_Eeprom_writeWithinOnePage, "test_Eeprom_writeWithinOnePage", 44},
+  {test_Eeprom_writeSplitsAtThePageBoundary, "test_Eeprom_writeSplitsAtThePageBoundary", 62},
+  {test_Eeprom_givesUpWhileBusy, "test_Eeprom_givesUpWhileBusy", 78},
+  {test_Eeprom_busErrorStopsTheWrite, "test_Eeprom_busErrorStopsTheWrite", 88},
 };
 
 static const UnityMockModule Mocks[] = {
