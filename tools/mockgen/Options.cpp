@@ -166,8 +166,10 @@ std::string OptionsSummary(const std::vector<Function>& functions) {
          "_CMockWithinNext, _CMockUnchecked_<arg>, _CMockMatch_<arg>, for numbers "
          "_CMockRange_<arg>, and for pointer arguments _CMockContents_<arg> and "
          "_CMockOutput_<arg>) "
-         "and two modes for calls that find no expectation waiting "
-         "(_CMockAnyNumber, _CMockCallback; _CMockStrict ends both).";
+         "and three modes for calls that find no expectation waiting "
+         "(_CMockAnyNumber, _CMockCallback, _CMockSpy, which logs every call for "
+         "_CMockCallCount and _CMockCallAt; _CMockStrict ends them), with return and "
+         "output sequences for the calls that they answer.";
 }
 
 std::vector<std::string> OptionNames(const Function& f) {

@@ -5,9 +5,11 @@
    options of the expectation just recorded for it (_CMockRepeat,
    _CMockAtLeast, _CMockBetween, _CMockWithinNext, _CMockUnchecked_<arg>,
    _CMockMatch_<arg>, for numbers _CMockRange_<arg>, and for pointer
-   arguments _CMockContents_<arg> and _CMockOutput_<arg>) and two modes
+   arguments _CMockContents_<arg> and _CMockOutput_<arg>) and three modes
    for calls that find no expectation waiting (_CMockAnyNumber,
-   _CMockCallback; _CMockStrict ends both). */
+   _CMockCallback, _CMockSpy, which logs every call for _CMockCallCount
+   and _CMockCallAt; _CMockStrict ends them), with return and output
+   sequences for the calls that they answer. */
 #ifndef MOCKI2C_H
 #define MOCKI2C_H
 
