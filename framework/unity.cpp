@@ -238,6 +238,8 @@ void UnityPrintContext(void) {
   UnityAbort(&Unity.TestFailed);
 }
 
+void UnityFailEnd(const char* msg) { UnityFailAndAbort(msg); }
+
 static int UnityGuard(void) {
   return Unity.TestFailed != 0 || Unity.TestIgnored != 0;
 }

@@ -137,6 +137,13 @@ void UnityTestResultsFailBegin(UnityLine line);
 /* Prints ". " and msg when msg is not null. */
 void UnityAddMsgIfSpecified(const char* msg);
 
+/* Ends a FAIL line that the caller began with UnityTestResultsFailBegin
+   and filled with its own values: ". " and msg when msg is not null, then
+   the note and the label, and leaves the test as a failing check does.
+   Not guarded: the caller checks Unity.TestFailed and Unity.TestIgnored
+   before it begins the line. */
+void UnityFailEnd(const char* msg);
+
 /* Fails the test when the two 32-bit values differ, printing both in
    style; returns only on equality or when the test already failed or is
    ignored (the guard). */

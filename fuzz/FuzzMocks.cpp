@@ -400,6 +400,27 @@ std::string Quoted(const char* text) {
   return text == nullptr ? "NULL" : "'" + std::string(text) + "'";
 }
 
+// An unsigned value as a generated mock prints it: hex at its width, then
+// the decimal value.
+std::string Unsigned(uint64_t v, int width) {
+  return Hex(v, 2 * width) + " (" + std::to_string(v) + ")";
+}
+
+// The gains as the framework's float printer spells them.
+const char* const kGainText[] = {"nan", "0", "-0", "inf", "1.5", "1.5000001"};
+
+std::string Pointer(const void* p) { return Hex((uintptr_t)p, (int)(2 * sizeof p)); }
+
+// What a generated mock adds after the message of a pointer compared by
+// address.
+std::string ByAddress(const char* function, const char* argument, bool options) {
+  const std::string option =
+      std::string("BT_RECORD(") + function + ", Contents_" + argument + ", ...)";
+  return options ? " Compared by address; " + option + " compares what it points to."
+                 : " Compared by address; a mock made with OPTIONS compares what it points "
+                   "to, with " + option + ".";
+}
+
 // The report of one argument that differs from its recorded value, or
 // empty when every argument matches: the arguments in order, the values
 // as the framework prints them.
@@ -411,12 +432,17 @@ std::string ArgumentReport(Kind kind, const Op& expected, const Op& actual) {
   auto numbers = [](uint64_t e, uint64_t a, int digits) {
     return " Expected " + Hex(e, digits) + " Was " + Hex(a, digits);
   };
+  // MockWide is generated: unsigned values in hex and decimal, signed ones
+  // in decimal, floats by the float printer.
+  auto unsignedValues = [](uint64_t e, uint64_t a, int width) {
+    return " Expected " + Unsigned(e, width) + " Was " + Unsigned(a, width);
+  };
   if (kind == TimerWait && expected.ms != actual.ms) {
     return report(numbers(expected.ms, actual.ms, 4), "ms");
   }
   if (kind == WidePut) {
     if (expected.value != actual.value) {
-      return report(numbers(expected.value, actual.value, 16), "value");
+      return report(unsignedValues(expected.value, actual.value, 8), "value");
     }
     const char* e = kTexts[expected.text];
     const char* a = kTexts[actual.text];
@@ -424,22 +450,26 @@ std::string ArgumentReport(Kind kind, const Op& expected, const Op& actual) {
       return report(" Expected " + Quoted(e) + " Was " + Quoted(a), "name");
     }
     if (expected.pair.tag != actual.pair.tag) {
-      return report(numbers(expected.pair.tag, actual.pair.tag, 2), "pair.tag");
+      return report(unsignedValues(expected.pair.tag, actual.pair.tag, 1), "pair.tag");
     }
     if (expected.pair.level != actual.pair.level) {
-      return report(numbers((uint32_t)expected.pair.level, (uint32_t)actual.pair.level, 8),
+      return report(" Expected " + std::to_string(expected.pair.level) + " Was " +
+                        std::to_string(actual.pair.level),
                     "pair.level");
     }
   }
   if (kind == WideGet) {
     if (expected.ms != actual.ms) {
-      return report(numbers(expected.ms, actual.ms, 2 * (int)sizeof(void*)), "handle");
+      return report(numbers(expected.ms, actual.ms, 2 * (int)sizeof(void*)), "handle") +
+             ByAddress("Wide_get", "handle", false);
     }
     // Equal values match, both zeros alike; NaN matches only NaN.
     const float e = kGains[expected.gain];
     const float a = kGains[actual.gain];
     if (std::isnan(e) ? !std::isnan(a) : !(e == a)) {
-      return report(" Values Not Within Delta ", "gain");
+      return report(std::string(" Expected ") + kGainText[expected.gain] + " Was " +
+                        kGainText[actual.gain],
+                    "gain");
     }
   }
   return "";
@@ -448,9 +478,6 @@ std::string ArgumentReport(Kind kind, const Op& expected, const Op& actual) {
 // What the Wide_get calls that got through return, by the model.
 std::vector<int64_t> s_modelReturned;
 
-// The verdict the runner prints for this body: the one FAIL line, or the
-// PASS line.
-std::string Pointer(const void* p) { return Hex((uintptr_t)p, (int)(2 * sizeof p)); }
 
 // An I2c expectation as the model keeps it.
 struct I2cRecord {
@@ -507,6 +534,31 @@ std::string ModelVerdict(uint16_t testLine, std::string* seen, uint32_t* callbac
   bool anyNumber[I2cFunctions] = {}, callback[I2cFunctions] = {};
   uint8_t anyResult[I2cFunctions] = {};
   uint8_t buffer[kBufferBytes];  // the call's buffer, data or status array
+  // A generated mock's order report: the oldest pending expectation of the
+  // generated modules (MockWide and MockI2c; the shipped pair take no
+  // part), then this call's arguments.
+  auto outOfOrder = [&](const char* function, bool early, const std::string& arguments) {
+    int32_t best = INT32_MAX;
+    std::string next;
+    auto consider = [&](int32_t order, const char* name, uint16_t line) {
+      if (order >= best) return;
+      best = order;
+      next = std::string(" Next expected: '") + name + "' recorded at line " +
+             std::to_string(line) + ".";
+    };
+    for (int kind = WidePut; kind <= WideGet; ++kind) {
+      if (!queue[kind].empty()) {
+        consider(queue[kind].front().order, kFunction[kind], queue[kind].front().line);
+      }
+    }
+    for (int g = Write; g < I2cFunctions; ++g) {
+      if (pending[g].empty()) continue;
+      const I2cRecord& q = records[g][pending[g].front()];
+      consider((int32_t)((uint32_t)q.order + q.used), kI2cName[g], q.line);
+    }
+    return std::string(": Function '") + function + "' called " + (early ? "earlier" : "later") +
+           " than expected." + next + " This call: " + arguments + ".";
+  };
   // Returns false with fail set when the operation ends the test.
   auto i2c = [&](const Op& op, std::string* fail) {
     const int f = op.fn;
@@ -606,22 +658,27 @@ std::string ModelVerdict(uint16_t testLine, std::string* seen, uint32_t* callbac
         const int32_t order = (int32_t)((uint32_t)r.order + r.used);
         if (++r.used >= r.calls) pending[f].pop_front();
         ++verifyOrder;
-        if (order > verifyOrder) {
-          *fail = FailLine(r.line, I2cMessage(f, "called earlier than expected."));
-          return false;
-        }
-        if (order < verifyOrder) {
-          *fail = FailLine(r.line, I2cMessage(f, "called later than expected."));
+        if (order != verifyOrder) {
+          std::string arguments;
+          if (f == Write || f == Read) {
+            arguments = "address " + Unsigned(op.address, 1) + ", " + kPointerName[f] + " " +
+                        Pointer(actual) + ", length " + Unsigned(op.length, 2);
+          } else if (f == Status) {
+            arguments = "status " + Pointer(actual);
+          } else {
+            arguments = "ms " + Unsigned(op.ms, 2);
+          }
+          *fail = FailLine(r.line, outOfOrder(kI2cName[f], order > verifyOrder, arguments));
           return false;
         }
         const std::string function = std::string(". Function '") + kI2cName[f] + "'";
         const std::string value = function + " called with unexpected value for argument '";
         // The checks in the header's order of the arguments, each but
         // those left unchecked.
-        auto number = [&](uint32_t bit, uint32_t e, uint32_t a, int digits, const char* name) {
+        auto number = [&](uint32_t bit, uint32_t e, uint32_t a, int width, const char* name) {
           if ((r.unchecked & bit) != 0 || e == a) return true;
-          *fail = FailLine(r.line, ": Expected " + Hex(e, digits) + " Was " + Hex(a, digits) +
-                                       value + name + "'.");
+          *fail = FailLine(r.line, ": Expected " + Unsigned(e, width) + " Was " +
+                                       Unsigned(a, width) + value + name + "'.");
           return false;
         };
         auto pointer = [&](uint32_t bit) {
@@ -633,21 +690,40 @@ std::string ModelVerdict(uint16_t testLine, std::string* seen, uint32_t* callbac
             return false;
           }
           if (r.hasContents) {
+            // The first differing element, and in a status its first
+            // differing member, each value at its width.
+            struct Member {
+              const char* name;
+              uint32_t at, width;
+            };
+            const Member bytes[] = {{nullptr, 0, 1}};
+            const Member status[] = {{"Busy", offsetof(I2cStatus, Busy), 1},
+                                     {"Errors", offsetof(I2cStatus, Errors), 1},
+                                     {"ClockKHz", offsetof(I2cStatus, ClockKHz), 2}};
+            const Member* members = f == Status ? status : bytes;
+            const size_t memberCount = f == Status ? 3 : 1;
             const size_t count = r.contents.size() / size;
             for (size_t k = 0; k < count; ++k) {
-              if (memcmp(r.contents.data() + k * size, buffer + k * size, size) == 0) continue;
-              *fail = FailLine(r.line, (count > 1 ? ": Element " + std::to_string(k) +
-                                                        " Memory Mismatch"
-                                                  : std::string(": Memory Mismatch")) +
-                                           contents);
-              return false;
+              for (size_t m = 0; m < memberCount; ++m) {
+                uint16_t e = 0, a = 0;
+                memcpy(&e, r.contents.data() + k * size + members[m].at, members[m].width);
+                memcpy(&a, buffer + k * size + members[m].at, members[m].width);
+                if (e == a) continue;
+                std::string place = count > 1 ? " Element " + std::to_string(k) : "";
+                if (members[m].name != nullptr) place += std::string(" Member '") + members[m].name + "'";
+                *fail = FailLine(r.line, ":" + place + " Expected " +
+                                             Unsigned(e, (int)members[m].width) + " Was " +
+                                             Unsigned(a, (int)members[m].width) + contents);
+                return false;
+              }
             }
             return true;
           }
           const void* expected = r.pointer ? body : nullptr;
           if (r.hasOutput || expected == actual) return true;
           *fail = FailLine(r.line, ": Expected " + Pointer(expected) + " Was " + Pointer(actual) +
-                                       value + kPointerName[f] + "'.");
+                                       value + kPointerName[f] + "'." +
+                                       ByAddress(kI2cName[f], kPointerName[f], true));
           return false;
         };
         auto output = [&]() {
@@ -664,8 +740,8 @@ std::string ModelVerdict(uint16_t testLine, std::string* seen, uint32_t* callbac
         switch (f) {
           case Write:
           case Read:
-            if (!number(1u, r.address, op.address, 2, "address") || !pointer(2u) ||
-                !number(4u, r.length, op.length, 4, "length") || !output()) {
+            if (!number(1u, r.address, op.address, 1, "address") || !pointer(2u) ||
+                !number(4u, r.length, op.length, 2, "length") || !output()) {
               return false;
             }
             done(callback[f] ? answer() : r.result);
@@ -676,7 +752,7 @@ std::string ModelVerdict(uint16_t testLine, std::string* seen, uint32_t* callbac
             done(0);
             return true;
           default:
-            if (!number(1u, r.ms, op.ms, 4, "ms")) return false;
+            if (!number(1u, r.ms, op.ms, 2, "ms")) return false;
             if (callback[f]) answer();
             done(0);
             return true;
@@ -744,6 +820,15 @@ std::string ModelVerdict(uint16_t testLine, std::string* seen, uint32_t* callbac
         const Pending p = queue[op.kind].front();
         queue[op.kind].pop_front();
         ++verifyOrder;
+        if (p.order != verifyOrder && (op.kind == WidePut || op.kind == WideGet)) {
+          const std::string arguments =
+              op.kind == WidePut
+                  ? "value " + Unsigned(op.value, 8) + ", name " + Quoted(kTexts[op.text]) +
+                        ", pair {tag " + Unsigned(op.pair.tag, 1) + ", level " +
+                        std::to_string(op.pair.level) + "}"
+                  : "handle " + Pointer(Handle(op.ms)) + ", gain " + kGainText[op.gain];
+          return FailLine(p.line, outOfOrder(kFunction[op.kind], p.order > verifyOrder, arguments));
+        }
         if (p.order > verifyOrder) return FailLine(p.line, Message(op.kind, "earlier"));
         if (p.order < verifyOrder) return FailLine(p.line, Message(op.kind, "later"));
         const std::string report = ArgumentReport(op.kind, p.args, op);

@@ -157,35 +157,40 @@ void CMock_OptionsVerifyRepeat(const CMock_ExpectOptions* options,
 }
 
 void CMock_ContentsStore(CMock_Contents* contents, const void* source,
-                         uint32_t size, uint32_t count, const char* message,
-                         UnityLine line) {
+                         uint32_t size, uint32_t align, uint32_t count,
+                         const char* message, UnityLine line) {
   if (source == NULL || count == 0u) {
     UnityFail(message, line);
     return;
   }
-  /* A product that wraps cannot fit either. */
+  /* A product that wraps cannot fit either. A block starts on a 4-byte
+     boundary; a wider alignment takes what the start may fall short. */
   const uint64_t bytes = (uint64_t)size * count;
-  void* copy = bytes <= CMock_Guts_MemBytesFree()
-                   ? CMock_Guts_MemNew((uint32_t)bytes)
-                   : NULL;
-  if (copy == NULL) {
-    CMock_FailOutOfMemory(bytes > 0xFFFFFFFFu ? 0xFFFFFFFFu : (uint32_t)bytes, line);
+  const uint64_t reserve = bytes + (align > 4u ? align - 4u : 0u);
+  void* block = reserve <= CMock_Guts_MemBytesFree()
+                    ? CMock_Guts_MemNew((uint32_t)reserve)
+                    : NULL;
+  if (block == NULL) {
+    CMock_FailOutOfMemory(reserve > 0xFFFFFFFFu ? 0xFFFFFFFFu : (uint32_t)reserve, line);
     return;
   }
+  void* copy = CMock_Guts_MemAlign(block, align);
   memcpy(copy, source, (size_t)bytes);
   contents->Offset = (int32_t)((unsigned char*)copy - (unsigned char*)contents);
   contents->Count = count;
 }
 
 void CMock_ContentsCompare(const CMock_Contents* contents, const void* actual,
-                           uint32_t size, const char* message, UnityLine line) {
-  if (contents->Count == 0u) return;
-  /* Equal contents pass with one comparison; the check walks the elements
-     only to report the first that differs. */
+                           uint32_t size, int bytewise,
+                           CMock_ElementsCompare compare, const char* message,
+                           UnityLine line) {
+  if (contents->Count == 0u || Unity.TestFailed != 0 || Unity.TestIgnored != 0) return;
   const void* data = CMock_ContentsData(contents);
-  if (actual != NULL && memcmp(data, actual, (size_t)size * contents->Count) == 0) return;
-  UnityAssertEqualMemory(data, actual, size, contents->Count, message,
-                         line);
+  if (UnityCheckArraysForNull(data, actual, line, message) != 0) return;
+  /* Equal contents of plain integers pass with one comparison; the walk
+     finds the first element that differs. */
+  if (bytewise && memcmp(data, actual, (size_t)size * contents->Count) == 0) return;
+  compare(data, actual, contents->Count, message, line);
 }
 
 void CMock_ContentsWrite(const CMock_Contents* contents, void* actual,

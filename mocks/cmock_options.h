@@ -77,18 +77,29 @@ void CMock_OptionsRepeat(CMock_ExpectOptions* options, int32_t orderNumber,
 void CMock_OptionsVerifyRepeat(const CMock_ExpectOptions* options,
                                const char* message, UnityLine line);
 
-/* Copies count elements of size bytes from source into the arena. A full
-   arena fails the test at line as CMock_FailOutOfMemory does; count 0 or
-   a null source fails at line with message. Either leaves contents as it
-   was. */
+/* Copies count elements of size bytes from source into the arena, the
+   copy starting at a multiple of align (a power of two), so that it is
+   read as elements of its type. A full arena fails the test at line as
+   CMock_FailOutOfMemory does; count 0 or a null source fails at line with
+   message. Either leaves contents as it was. */
 void CMock_ContentsStore(CMock_Contents* contents, const void* source,
-                         uint32_t size, uint32_t count, const char* message,
-                         UnityLine line);
+                         uint32_t size, uint32_t align, uint32_t count,
+                         const char* message, UnityLine line);
 
-/* When set, compares the stored elements with those behind actual in the
-   memory check's form (the first differing element, the message). */
+/* Compares count stored elements with those behind actual, each as its
+   type compares, reporting the first that differs (CMock_Where). */
+typedef void (*CMock_ElementsCompare)(const void* expected, const void* actual,
+                                      uint32_t count, const char* message,
+                                      UnityLine line);
+
+/* When set, compares the stored elements with those behind actual: a null
+   actual fails as the array checks report it; equal bytes pass at once
+   where bytewise is not 0 (elements without padding or floating values);
+   else compare walks the elements. */
 void CMock_ContentsCompare(const CMock_Contents* contents, const void* actual,
-                           uint32_t size, const char* message, UnityLine line);
+                           uint32_t size, int bytewise,
+                           CMock_ElementsCompare compare, const char* message,
+                           UnityLine line);
 
 /* When set, copies the stored elements through actual; a null actual
    fails the test at line with message. */
@@ -271,6 +282,115 @@ void CMock_CalledBefore(const char* f, const uint32_t* (*orderAtF)(uint32_t),
 #define BT_CALLED_BEFORE(f, i, g, j)                                        \
   CMock_CalledBefore(#f, f##_CMockOrderAt, (uint32_t)(i), #g,               \
                      g##_CMockOrderAt, (uint32_t)(j), (UnityLine)__LINE__)
+
+/* ---- Reports of generated mocks: each value in a reader's terms. ---- */
+
+/* Where a compared value lies in an argument's contents: element Index of
+   Count, printed as " Element <Index>" only when Count is above 1, and
+   Member, the path of a struct member ("Pos.X"), printed as
+   " Member 'Pos.X'" (null: none). A null CMock_Where is a whole argument,
+   which the message names. */
+typedef struct {
+  uint32_t Index;
+  uint32_t Count;
+  const char* Member;
+} CMock_Where;
+
+/* One named value of an enum, for its reports. */
+typedef struct {
+  int64_t Value;
+  const char* Name;
+} CMock_EnumName;
+
+/* The value printers: signed decimal; "0x" with two hex digits per byte
+   of width and the unsigned decimal in parentheses ("0x1388 (5000)"); an
+   enum's name for its value, else signed decimal; a text in quotes, cut
+   after 32 characters with "..." after the quote (NULL for null). */
+void CMock_PrintSigned(int64_t value);
+void CMock_PrintUnsigned(uint64_t value, uint32_t width);
+void CMock_PrintEnum(int64_t value, const CMock_EnumName* names,
+                     uint32_t count);
+void CMock_PrintText(const char* text);
+
+/* The checks: each passes equal values, and returns without a report when
+   the test has failed or is ignored already. Otherwise one FAIL line at
+   line: the place (where), " Expected <e> Was <a>" in the printer of the
+   kind, ". " and message, and the test ends. Floating values are equal
+   when == says so or both are NaN; texts when both are null or their bytes
+   agree; a union's bytes ("CheckBytes") report the first byte that
+   differs, as " Byte <i> Expected 0x.. Was 0x..". */
+void CMock_CheckSigned(int64_t expected, int64_t actual,
+                       const CMock_Where* where, const char* message,
+                       UnityLine line);
+void CMock_CheckUnsigned(uint64_t expected, uint64_t actual, uint32_t width,
+                         const CMock_Where* where, const char* message,
+                         UnityLine line);
+void CMock_CheckEnum(int64_t expected, int64_t actual,
+                     const CMock_EnumName* names, uint32_t count,
+                     const CMock_Where* where, const char* message,
+                     UnityLine line);
+void CMock_CheckFloat(float expected, float actual, const CMock_Where* where,
+                      const char* message, UnityLine line);
+void CMock_CheckDouble(double expected, double actual,
+                       const CMock_Where* where, const char* message,
+                       UnityLine line);
+void CMock_CheckText(const char* expected, const char* actual,
+                     const CMock_Where* where, const char* message,
+                     UnityLine line);
+void CMock_CheckPointer(const void* expected, const void* actual,
+                        const CMock_Where* where, const char* message,
+                        UnityLine line);
+void CMock_CheckBytes(const void* expected, const void* actual, uint32_t size,
+                      const CMock_Where* where, const char* message,
+                      UnityLine line);
+
+/* ---- The call expected next, for a call out of order. ---- */
+
+/* The pending expectation with the lowest order number that a module
+   holds: Order (INT32_MAX while none is found), its function and the line
+   that recorded it. */
+typedef struct {
+  int32_t Order;
+  const char* Function;
+  UnityLine Line;
+} CMock_Next;
+
+/* A module's entry in the list of modules that an order report asks:
+   Find lowers *next to the module's own oldest pending expectation. The
+   node is the module's own static storage; Link belongs to the list. */
+typedef struct CMock_Module {
+  void (*Find)(CMock_Next* next);
+  struct CMock_Module* Link;
+} CMock_Module;
+
+/* Lowers next to an expectation of function recorded at line and numbered
+   order, on by the calls it has served (options, may be null), when it is
+   older. */
+void CMock_NextOffer(CMock_Next* next, int32_t order,
+                     const CMock_ExpectOptions* options, const char* function,
+                     UnityLine line);
+
+/* Adds module to the list once (a module calls it from its Init). */
+void CMock_ModuleRegister(CMock_Module* module);
+
+/* Begins the report of a call of function out of order (earlier than its
+   number when early is not 0, else later), at line: "Function '<f>' called
+   earlier than expected.", then " Next expected: '<g>' recorded at line
+   <n>." for the oldest pending expectation of every registered module,
+   and " This call:" when the call has arguments. Returns 0, printing
+   nothing, when the test has failed or is ignored already; otherwise the
+   caller prints each argument (CMock_PrintArgumentName and a printer) and
+   ends the line with CMock_OrderFailEnd. */
+int CMock_OrderFailBegin(const char* function, int early, int hasArguments,
+                         UnityLine line);
+
+/* " name " ahead of the first argument's value, ", name " ahead of every
+   other. */
+void CMock_PrintArgumentName(const char* name, int first);
+
+/* Ends the order report, with a period after the arguments when it has
+   any, and leaves the test. */
+void CMock_OrderFailEnd(int hasArguments);
 
 #ifdef __cplusplus
 }

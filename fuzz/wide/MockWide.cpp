@@ -36,6 +36,23 @@ static struct {
   void* Wide_get_Tail;
 } Mock;
 
+/* Lowers next to this module's oldest pending expectation: the head of
+   each queue, numbered on by the calls it has served. */
+static void MockWide_CMockFindNext(CMock_Next* next) {
+  if (Mock.Wide_put_Queue != NULL) {
+    const Wide_put_Expectation* record =
+        CMOCK_GUTS_RECORD(Wide_put_Expectation, Mock.Wide_put_Queue);
+    CMock_NextOffer(next, record->OrderNumber, NULL, "Wide_put", record->SourceLine);
+  }
+  if (Mock.Wide_get_Queue != NULL) {
+    const Wide_get_Expectation* record =
+        CMOCK_GUTS_RECORD(Wide_get_Expectation, Mock.Wide_get_Queue);
+    CMock_NextOffer(next, record->OrderNumber, NULL, "Wide_get", record->SourceLine);
+  }
+}
+
+static CMock_Module MockWide_CMockModule = {MockWide_CMockFindNext, NULL};
+
 void Wide_put(uint64_t value, const char* name, WidePair pair) {
   UnityLine line = (UnityLine)Unity.TestLine;
   void* block = Mock.Wide_put_Queue;
@@ -47,28 +64,37 @@ void Wide_put(uint64_t value, const char* name, WidePair pair) {
   }
   line = record->SourceLine;
   GlobalVerifyOrder = (int32_t)((uint32_t)GlobalVerifyOrder + 1u);
-  if (record->OrderNumber > GlobalVerifyOrder) {
-    UnityFail("Function 'Wide_put' called earlier than expected.", line);
+  if (record->OrderNumber != GlobalVerifyOrder &&
+      CMock_OrderFailBegin("Wide_put", record->OrderNumber > GlobalVerifyOrder, 1, line)) {
+    CMock_PrintArgumentName("value", 1);
+    CMock_PrintUnsigned((uint64_t)value, 8u);
+    CMock_PrintArgumentName("name", 0);
+    CMock_PrintText(name);
+    CMock_PrintArgumentName("pair", 0);
+    UnityPrint("{");
+    UnityPrint("tag ");
+    CMock_PrintUnsigned((uint64_t)pair.tag, 1u);
+    UnityPrint(", level ");
+    CMock_PrintSigned((int64_t)pair.level);
+    UnityPrint("}");
+    CMock_OrderFailEnd(1);
   }
-  if (record->OrderNumber < GlobalVerifyOrder) {
-    UnityFail("Function 'Wide_put' called later than expected.", line);
-  }
-  UnityAssertEqualNumber64(
-      (int64_t)record->ExpectedValue, (int64_t)value,
+  CMock_CheckUnsigned(
+      (uint64_t)record->ExpectedValue, (uint64_t)value, 8u, NULL,
       "Function 'Wide_put' called with unexpected value for argument 'value'.",
-      line, UnityStyleHex64);
-  UnityAssertEqualString(
-      record->ExpectedName, name,
+      line);
+  CMock_CheckText(
+      record->ExpectedName, name, NULL,
       "Function 'Wide_put' called with unexpected value for argument 'name'.",
       line);
-  UnityAssertEqualNumber(
-      (int32_t)record->ExpectedPair.tag, (int32_t)pair.tag,
+  CMock_CheckUnsigned(
+      (uint64_t)record->ExpectedPair.tag, (uint64_t)pair.tag, 1u, NULL,
       "Function 'Wide_put' called with unexpected value for argument 'pair.tag'.",
-      line, UnityStyleHex8);
-  UnityAssertEqualNumber(
-      (int32_t)record->ExpectedPair.level, (int32_t)pair.level,
+      line);
+  CMock_CheckSigned(
+      (int64_t)record->ExpectedPair.level, (int64_t)pair.level, NULL,
       "Function 'Wide_put' called with unexpected value for argument 'pair.level'.",
-      line, UnityStyleHex32);
+      line);
 }
 
 static void CMockExpectParameters_Wide_put(Wide_put_Expectation* record,
@@ -112,18 +138,21 @@ int64_t Wide_get(const void* handle, float gain) {
   }
   line = record->SourceLine;
   GlobalVerifyOrder = (int32_t)((uint32_t)GlobalVerifyOrder + 1u);
-  if (record->OrderNumber > GlobalVerifyOrder) {
-    UnityFail("Function 'Wide_get' called earlier than expected.", line);
+  if (record->OrderNumber != GlobalVerifyOrder &&
+      CMock_OrderFailBegin("Wide_get", record->OrderNumber > GlobalVerifyOrder, 1, line)) {
+    CMock_PrintArgumentName("handle", 1);
+    UnityPrintPointer((const void*)(uintptr_t)handle);
+    CMock_PrintArgumentName("gain", 0);
+    UnityPrintFloat(gain);
+    CMock_OrderFailEnd(1);
   }
-  if (record->OrderNumber < GlobalVerifyOrder) {
-    UnityFail("Function 'Wide_get' called later than expected.", line);
-  }
-  UnityAssertEqualPointer(
-      (const void*)(uintptr_t)record->ExpectedHandle, (const void*)(uintptr_t)handle,
-      "Function 'Wide_get' called with unexpected value for argument 'handle'.",
+  CMock_CheckPointer(
+      (const void*)(uintptr_t)record->ExpectedHandle, (const void*)(uintptr_t)handle, NULL,
+      "Function 'Wide_get' called with unexpected value for argument 'handle'."
+      " Compared by address; a mock made with OPTIONS compares what it points to, with BT_RECORD(Wide_get, Contents_handle, ...).",
       line);
-  UnityAssertDoublesWithin(
-      0.0, (double)record->ExpectedGain, (double)gain,
+  CMock_CheckFloat(
+      record->ExpectedGain, gain, NULL,
       "Function 'Wide_get' called with unexpected value for argument 'gain'.",
       line);
   return record->ReturnValue;
@@ -171,7 +200,10 @@ void MockWide_Verify(void) {
   }
 }
 
-void MockWide_Init(void) { MockWide_Destroy(); }
+void MockWide_Init(void) {
+  CMock_ModuleRegister(&MockWide_CMockModule);
+  MockWide_Destroy();
+}
 
 void MockWide_Destroy(void) {
   CMock_Guts_MemFreeAll();

@@ -611,10 +611,10 @@ const char* const kPass = "";
 const Case kCases[] = {
     {"contents match a copy", ContentsMatchACopy, kPass},
     {"contents differ", ContentsDifferAtElement3,
-     "f:30:t:FAIL: Element 3 Memory Mismatch. Function 'I2c_write' called with "
+     "f:30:t:FAIL: Element 3 Expected 0x04 (4) Was 0x00 (0). Function 'I2c_write' called with "
      "unexpected contents for argument 'data'.\n"},
     {"one struct differs", ContentsOfOneStructDiffer,
-     "f:30:t:FAIL: Memory Mismatch. Function 'I2c_status' called with "
+     "f:30:t:FAIL: Member 'ClockKHz' Expected 0x0190 (400) Was 0x0064 (100). Function 'I2c_status' called with "
      "unexpected contents for argument 'status'.\n"},
     {"contents against null", ContentsAgainstNull,
      "f:30:t:FAIL: Actual pointer was NULL. Function 'I2c_write' called with "
@@ -640,18 +640,20 @@ const Case kCases[] = {
      "f:30:t:FAIL: Function 'I2c_read' called with a null pointer for output "
      "argument 'buffer'.\n"},
     {"output with a wrong length", OutputWithWrongLength,
-     "f:30:t:FAIL: Expected 0x0006 Was 0x0005. Function 'I2c_read' called "
+     "f:30:t:FAIL: Expected 0x0006 (6) Was 0x0005 (5). Function 'I2c_read' called "
      "with unexpected value for argument 'length'.\n"},
     {"contents then output", ContentsThenOutput, kPass},
     {"unchecked argument", UncheckedArgumentPasses, kPass},
     {"other arguments checked", OtherArgumentsStillChecked,
-     "f:30:t:FAIL: Expected 0x0006 Was 0x0005. Function 'I2c_write' called "
+     "f:30:t:FAIL: Expected 0x0006 (6) Was 0x0005 (5). Function 'I2c_write' called "
      "with unexpected value for argument 'length'.\n"},
     {"repeat serves each call", RepeatServesEachCall, kPass},
     {"repeated calls keep their turn", RepeatedCallsKeepTheirTurn,
-     "f:32:t:FAIL: Function 'I2c_write' called earlier than expected.\n"},
+     "f:32:t:FAIL: Function 'I2c_write' called earlier than expected. Next expected: "
+     "'I2c_delay' recorded at line 30. This call: address 0x44 (68), data "
+     "0x0000000000000000, length 0x0006 (6).\n"},
     {"repeated argument differs", RepeatedArgumentDiffers,
-     "f:30:t:FAIL: Expected 0x0001 Was 0x0002. Function 'I2c_delay' called "
+     "f:30:t:FAIL: Expected 0x0001 (1) Was 0x0002 (2). Function 'I2c_delay' called "
      "with unexpected value for argument 'ms'.\n"},
     {"repeat not used up", RepeatNotUsedUp,
      "f:30:t:FAIL: Expected 3 Was 1. Function 'I2c_delay' called less times "
@@ -676,14 +678,14 @@ const Case kCases[] = {
     {"any number, none made", AnyNumberNone, kPass},
     {"any number, many made", AnyNumberMany, kPass},
     {"any number after an expectation", AnyNumberAfterExpectation,
-     "f:30:t:FAIL: Expected 0x44 Was 0x45. Function 'I2c_write' called with "
+     "f:30:t:FAIL: Expected 0x44 (68) Was 0x45 (69). Function 'I2c_write' called with "
      "unexpected value for argument 'address'.\n"},
     {"strict ends any number", StrictEndsAnyNumber,
      "f:22:t:FAIL: Function 'I2c_delay' called more times than expected.\n"},
     {"callback alone", CallbackAlone, kPass},
     {"callback after a match", CallbackAfterMatch, kPass},
     {"callback not reached on a mismatch", CallbackNotReachedOnMismatch,
-     "f:30:t:FAIL: Expected 0x40 Was 0x41. Function 'I2c_read' called with "
+     "f:30:t:FAIL: Expected 0x40 (64) Was 0x41 (65). Function 'I2c_read' called with "
      "unexpected value for argument 'address'.\n"},
     {"callback with an expectation left", CallbackWithPendingExpectation,
      "f:22:t:FAIL: Function 'I2c_read' called less times than expected.\n"},
@@ -702,7 +704,7 @@ const Case kCases[] = {
      "matcher refused for argument 'ms'.\n"},
     {"a predicate on a pointer", PredicateOnAPointer, kPass},
     {"other arguments still compared", OtherArgumentsStillCompared,
-     "f:30:t:FAIL: Expected 0x0006 Was 0x0005. Function 'I2c_write' called with "
+     "f:30:t:FAIL: Expected 0x0006 (6) Was 0x0005 (5). Function 'I2c_write' called with "
      "unexpected value for argument 'length'.\n"},
     {"a null predicate", NullPredicate,
      "f:31:t:FAIL: Function 'I2c_delay' given no matcher for argument 'ms'.\n"},
@@ -716,12 +718,13 @@ const Case kCases[] = {
      "f:30:t:FAIL: Expected At Least 2 Was 1. Function 'I2c_delay' called less times "
      "than repeated.\n"},
     {"at least closed by a later call", AtLeastClosedByALaterCall,
-     "f:30:t:FAIL: Function 'I2c_delay' called later than expected.\n"},
+     "f:30:t:FAIL: Function 'I2c_delay' called later than expected. Next expected: "
+     "'I2c_delay' recorded at line 30. This call: ms 0x0001 (1).\n"},
     {"between met at verify", BetweenMetAtVerify, kPass},
     {"between, most reached", BetweenMostReached,
      "f:22:t:FAIL: Function 'I2c_delay' called more times than expected.\n"},
     {"a counted argument differs", CountedArgumentDiffers,
-     "f:30:t:FAIL: Expected 0x0001 Was 0x0002. Function 'I2c_delay' called "
+     "f:30:t:FAIL: Expected 0x0001 (1) Was 0x0002 (2). Function 'I2c_delay' called "
      "with unexpected value for argument 'ms'.\n"},
     {"at least 0", AtLeastZero,
      "f:31:t:FAIL: Function 'I2c_delay' takes one count of calls per expectation, 1 or "
@@ -739,11 +742,12 @@ const Case kCases[] = {
     {"a stretch's middle", StretchMiddle, kPass},
     {"a stretch's end", StretchEnd, kPass},
     {"ahead of a stretch", StretchTooEarly,
-     "f:31:t:FAIL: Function 'I2c_delay' called earlier than expected. Its stretch opens "
-     "after call 1.\n"},
+     "f:31:t:FAIL: Function 'I2c_delay' called earlier than expected. Next expected: "
+     "'I2c_write' recorded at line 30. This call: ms 0x0005 (5). Its stretch opens after "
+     "call 1.\n"},
     {"after a stretch", StretchTooLate,
-     "f:31:t:FAIL: Function 'I2c_delay' called later than expected. Its stretch closed "
-     "at call 4.\n"},
+     "f:31:t:FAIL: Function 'I2c_delay' called later than expected. This call: ms "
+     "0x0005 (5). Its stretch closed at call 4.\n"},
     {"a stretch never met", StretchNeverMet,
      "f:22:t:FAIL: Function 'I2c_delay' called less times than expected.\n"},
     {"a stretch not latest", StretchNotLatest,
@@ -830,13 +834,15 @@ TEST_F(Options, CallbackNotCalledWhenTheChecksFail) {
   EXPECT_EQ(0u, g_callbackCalls);
 }
 
-// Without contents the address is compared; the report prints both.
+// Without contents the address is compared; the report prints both and
+// names the option that compares what they point to.
 TEST_F(Options, AddressComparedWithoutContents) {
   const Outcome r = RunProtected(AddressDiffers);
-  char expected[160];
+  char expected[256];
   snprintf(expected, sizeof expected,
            "f:30:t:FAIL: Expected 0x%0*" PRIX64 " Was 0x%0*" PRIX64
-           ". Function 'I2c_write' called with unexpected value for argument 'data'.\n",
+           ". Function 'I2c_write' called with unexpected value for argument 'data'. Compared by "
+           "address; BT_RECORD(I2c_write, Contents_data, ...) compares what it points to.\n",
            (int)(2 * sizeof(void*)), (uint64_t)(uintptr_t)kCommand,
            (int)(2 * sizeof(void*)), (uint64_t)(uintptr_t)g_buffer);
   EXPECT_EQ(expected, r.out);

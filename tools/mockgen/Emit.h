@@ -57,8 +57,16 @@ std::string NoRecordReturn(const Function& f);
 
 // ---- Comparing a value (Compare.cpp): one hook per kind of value ----
 
-// How the header comment names the comparison of a value of shape.
-std::string Phrase(const Shape& shape);
+// How the header comment names the comparison of a value of shape, in
+// the shipped form or the generated one.
+std::string Phrase(const Shape& shape, bool shipped);
+
+// The tables of named values of the enums that f's reports print, each
+// once per module, and the names the checks give them.
+std::string EnumNameTables(const std::vector<Function>& functions);
+
+// The name of the table of shape's enum, or empty where it has none.
+std::string EnumTableName(const Shape& shape);
 
 // Adds the framework checks that compare a value of shape to names, each
 // once.
@@ -69,10 +77,24 @@ void AddChecks(const Shape& shape, std::vector<std::string>* names);
 // how an argument is compared and reported.
 std::string ArgumentCheck(const Function& f, const Argument& a);
 
+// The contents option's compare of argument a of f (a function with
+// options, a with a pointee): a walk over the stored elements and those
+// behind the call's pointer, each compared as its type compares by value,
+// the first difference reported with its element and member. Its name.
+std::string ContentsCompareFunction(const Function& f, const Argument& a);
+std::string ContentsCompareName(const Function& f, const Argument& a);
+
+// True when equal bytes of a's elements mean equal elements: integers and
+// pointers, without padding or floating values (or elements compared as
+// bytes anyway).
+bool Bytewise(const Argument& a);
+
 // ---- Options (Options.cpp): each writes nothing for a plain function ----
 
-// The byte size of one element behind pointer argument a, as C spells it.
+// The byte size of one element behind pointer argument a, as C spells it,
+// and its alignment.
 std::string ElementSize(const Argument& a);
+std::string ElementAlign(const Argument& a);
 
 // The declaration of name as a pointer to a's elements, made const.
 std::string ConstPointer(const Argument& a, const std::string& name);

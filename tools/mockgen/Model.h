@@ -24,7 +24,13 @@ struct Shape {
   // active one reads bytes of another or follows a pointer that is none,
   // so a union is compared as its bytes; members only say how it aligns.
   bool isUnion = false;
-  bool isSigned = false;  // Integer and Integer64: a signed type
+  // Integer and Integer64: the type is signed (reported in signed decimal,
+  // else in hex and unsigned decimal).
+  bool isSigned = false;
+  // Integer and Integer64 of an enum type: the enum's declaration (its
+  // USR, one per enum) and its named values, reported by name.
+  std::string enumKey;
+  std::vector<std::pair<std::string, long long>> enumerators;
 };
 
 struct Argument {
@@ -40,6 +46,11 @@ struct Argument {
   std::string pointee;
   bool writable = false;  // the elements are not const
   bool isVolatile = false;  // the elements are volatile: the options cast
+  // With pointee: how one element compares, for the contents option's
+  // report; comparable is false where no kind describes the element, which
+  // is then compared as bytes.
+  Shape element;
+  bool comparable = false;
 };
 
 struct Function {

@@ -15,17 +15,8 @@ std::string ElementSize(const Argument& a) {
   return a.pointee == "void" ? "1u" : "sizeof(" + a.pointee + ")";
 }
 
-// The option's parameter: a pointer to const elements; for elements that
-// are arrays, "const T (*name)[N]".
-std::string ConstPointer(const Argument& a, const std::string& name) {
-  const size_t bracket = a.pointee.find('[');
-  if (bracket != std::string::npos) {
-    const std::string base = a.pointee.substr(0, bracket);
-    return (base.find('*') != std::string::npos ? base + " const" : "const " + base) + " (*" +
-           name + ")" + a.pointee.substr(bracket);
-  }
-  if (a.pointee.find('*') != std::string::npos) return a.pointee + " const* " + name;
-  return "const " + a.pointee + "* " + name;
+std::string ElementAlign(const Argument& a) {
+  return a.pointee == "void" ? "1u" : "CMOCK_GUTS_ALIGNOF(" + a.pointee + ")";
 }
 
 // The call's pointer as the options' runtime reads (or writes) it: the
@@ -142,6 +133,17 @@ std::string MatcherChecks(const Function& f, size_t index) {
 }
 
 }  // namespace
+
+std::string ConstPointer(const Argument& a, const std::string& name) {
+  const size_t bracket = a.pointee.find('[');
+  if (bracket != std::string::npos) {
+    const std::string base = a.pointee.substr(0, bracket);
+    return (base.find('*') != std::string::npos ? base + " const" : "const " + base) + " (*" +
+           name + ")" + a.pointee.substr(bracket);
+  }
+  if (a.pointee.find('*') != std::string::npos) return a.pointee + " const* " + name;
+  return "const " + a.pointee + "* " + name;
+}
 
 std::string OptionsSummary(const std::vector<Function>& functions) {
   std::vector<std::string> with;
@@ -410,8 +412,8 @@ std::string OptionArgumentCheck(const Function& f, size_t index, const std::stri
     const std::string contents = "options->Contents" + Cap(a.name);
     check += "  if (options != NULL && " + contents + ".Count != 0u) {\n";
     check += "    CMock_ContentsCompare(&" + contents + ", " + Actual(a, true) + ", " +
-             ElementSize(a) +
-             ",\n";
+             ElementSize(a) + ", " + (Bytewise(a) ? "1" : "0") + ",\n";
+    check += "                          " + ContentsCompareName(f, a) + ",\n";
     check += "                          " +
              Message(f, "called with unexpected contents", "for argument '" + a.name + "'.",
                      "                          ") +
@@ -541,7 +543,7 @@ std::string OptionFunctions(const Function& f) {
       out += "  " + type + "* options = " + latest + "(line);\n";
       out += "  if (options == NULL) return;\n";
       out += "  CMock_ContentsStore(&options->" + std::string(c.option) + Cap(a.name) + ", " +
-             c.param + ", " + ElementSize(a) + ", count,\n";
+             c.param + ", " + ElementSize(a) + ", " + ElementAlign(a) + ", count,\n";
       out += "                      " +
              Message(f, "given no " + std::string(c.what), "for argument '" + a.name + "'.",
                      "                      ") +

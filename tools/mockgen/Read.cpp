@@ -83,6 +83,37 @@ bool IsPlainChar(CXType type) {
   return kind == CXType_Char_S || kind == CXType_Char_U;
 }
 
+struct EnumWalk {
+  Shape* shape;
+  std::string prefix;  // what the names are qualified with, or empty
+};
+
+CXChildVisitResult VisitEnumerator(CXCursor child, CXCursor, CXClientData data) {
+  EnumWalk* walk = static_cast<EnumWalk*>(data);
+  if (clang_getCursorKind(child) == CXCursor_EnumConstantDecl) {
+    walk->shape->enumerators.emplace_back(walk->prefix + Text(clang_getCursorSpelling(child)),
+                                          clang_getEnumConstantDeclValue(child));
+  }
+  return CXChildVisit_Continue;
+}
+
+// The named values of an enum, as a reader writes them: a scoped (C++
+// enum class) or nested enum's qualified by its type.
+void DescribeEnum(CXType canonical, Shape* shape) {
+  const CXCursor decl = clang_getTypeDeclaration(canonical);
+  const CXCursorKind parent = clang_getCursorKind(clang_getCursorSemanticParent(decl));
+  EnumWalk walk = {shape, ""};
+  if (clang_EnumDecl_isScoped(decl)) {
+    walk.prefix = Text(clang_getTypeSpelling(canonical)) + "::";
+  } else if (parent != CXCursor_TranslationUnit && parent != CXCursor_LinkageSpec) {
+    const std::string type = Text(clang_getTypeSpelling(canonical));
+    const size_t last = type.rfind("::");
+    if (last != std::string::npos) walk.prefix = type.substr(0, last + 2);
+  }
+  shape->enumKey = Text(clang_getCursorUSR(decl));
+  clang_visitChildren(decl, VisitEnumerator, &walk);
+}
+
 // The shape of type, or, in why, what the type is that a mock cannot
 // compare.
 Shape Describe(CXType type, std::string* why);
@@ -182,6 +213,7 @@ Shape Describe(CXType type, std::string* why) {
           canonical.kind == CXType_Enum
               ? clang_getCanonicalType(clang_getEnumDeclIntegerType(clang_getTypeDeclaration(canonical)))
               : canonical);
+      if (canonical.kind == CXType_Enum) DescribeEnum(canonical, &shape);
       if (shape.width == 8) {
         shape.kind = Kind::Integer64;
       } else if (shape.width != 1 && shape.width != 2 && shape.width != 4) {
@@ -221,7 +253,9 @@ Shape Describe(CXType type, std::string* why) {
         // Its bytes compare whatever its members are; one that no kind
         // describes may need any alignment.
         why->clear();
-        shape.members.emplace_back("", Shape{Kind::Double, 0, 0, {}, false});
+        Shape bytes;
+        bytes.kind = Kind::Double;
+        shape.members.emplace_back("", bytes);
       }
       return shape;
     }
@@ -307,6 +341,11 @@ void DescribePointee(CXType pointee, Argument* arg) {
   arg->pointee = canonical.kind == CXType_Void ? "void" : spelling;
   arg->writable = !IsConstData(pointee);
   arg->isVolatile = clang_isVolatileQualifiedType(canonical) != 0;
+  if (canonical.kind != CXType_Void) {
+    std::string why;
+    arg->element = Describe(pointee, &why);
+    arg->comparable = why.empty();
+  }
 }
 
 // Names that the generated functions use themselves; an argument with one

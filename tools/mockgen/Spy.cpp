@@ -19,10 +19,6 @@ bool GivesCount(const Argument& a) {
   return a.pointee.empty() && (a.shape.kind == Kind::Integer || a.shape.kind == Kind::Integer64);
 }
 
-std::string ElementAlign(const Argument& a) {
-  return a.pointee == "void" ? "1u" : "CMOCK_GUTS_ALIGNOF(" + a.pointee + ")";
-}
-
 // A spy or answer with outputs needs the state's output sequences.
 bool AnyWritable(const Function& f) {
   for (const Argument& a : f.args) {

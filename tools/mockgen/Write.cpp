@@ -150,20 +150,20 @@ std::string ExpectComment(const Function& f) {
     keptPointer = keptPointer || a.shape.kind == Kind::Pointer || a.shape.kind == Kind::Text;
   }
   if (f.args.size() == 1) {
-    text += " with argument " + f.args[0].name + ", compared " + Phrase(f.args[0].shape);
+    text += " with argument " + f.args[0].name + ", compared " + Phrase(f.args[0].shape, f.shippedForm);
   } else if (!f.args.empty()) {
     std::vector<std::string> names;
     bool onePhrase = true;
     for (const Argument& a : f.args) {
       names.push_back(a.name);
-      onePhrase = onePhrase && Phrase(a.shape) == Phrase(f.args[0].shape);
+      onePhrase = onePhrase && Phrase(a.shape, f.shippedForm) == Phrase(f.args[0].shape, f.shippedForm);
     }
     text += " with arguments " + Join(names) + ", compared in that order";
     if (onePhrase) {
-      text += ", each " + Phrase(f.args[0].shape);
+      text += ", each " + Phrase(f.args[0].shape, f.shippedForm);
     } else {
       std::vector<std::string> phrases;
-      for (const Argument& a : f.args) phrases.push_back(a.name + " " + Phrase(a.shape));
+      for (const Argument& a : f.args) phrases.push_back(a.name + " " + Phrase(a.shape, f.shippedForm));
       text += ": " + Join(phrases);
     }
   }
@@ -209,6 +209,73 @@ std::string Origin(const std::string& headerFile) {
 }
 
 
+// Statements that print value, of shape, in its type's terms.
+std::string PrintValue(const Shape& shape, const std::string& value, const std::string& indent) {
+  switch (shape.kind) {
+    case Kind::Integer:
+    case Kind::Integer64:
+      if (!shape.enumerators.empty() && !EnumTableName(shape).empty()) {
+        return indent + "CMock_PrintEnum((int64_t)" + value + ", " + EnumTableName(shape) +
+               ", " + std::to_string(shape.enumerators.size()) + "u);\n";
+      }
+      if (shape.isSigned) return indent + "CMock_PrintSigned((int64_t)" + value + ");\n";
+      return indent + "CMock_PrintUnsigned((uint64_t)" + value + ", " +
+             std::to_string(shape.width) + "u);\n";
+    case Kind::Float: return indent + "UnityPrintFloat(" + value + ");\n";
+    case Kind::Double: return indent + "UnityPrintDouble(" + value + ");\n";
+    case Kind::Pointer:
+      return indent + "UnityPrintPointer((const void*)(uintptr_t)" + value + ");\n";
+    case Kind::Text: return indent + "CMock_PrintText(" + value + ");\n";
+    case Kind::Record: {
+      if (shape.isUnion) return indent + "UnityPrint(\"{...}\");\n";
+      std::string out = indent + "UnityPrint(\"{\");\n";
+      bool first = true;
+      for (const auto& member : shape.members) {
+        // An anonymous struct or union lends its members to the outer one.
+        const bool named = IsIdentifier(member.first);
+        out += indent + "UnityPrint(\"" + (first ? "" : ", ") +
+               (named ? member.first + " " : std::string()) + "\");\n";
+        out += PrintValue(member.second, named ? value + "." + member.first : value, indent);
+        first = false;
+      }
+      return out + indent + "UnityPrint(\"}\");\n";
+    }
+    case Kind::Array: {
+      if (shape.count == 0 || shape.count > 8) return indent + "UnityPrint(\"{...}\");\n";
+      std::string out;
+      for (long long k = 0; k < shape.count; ++k) {
+        out += indent + "UnityPrint(\"" + (k == 0 ? "{" : ", ") + "\");\n";
+        out += PrintValue(shape.members[0].second, value + "[" + std::to_string(k) + "]", indent);
+      }
+      return out + indent + "UnityPrint(\"}\");\n";
+    }
+  }
+  return "";
+}
+
+// The order check of a call: the shipped form's two reports, or one that
+// also names the call expected next and gives this call's arguments.
+std::string OrderCheck(const Function& f) {
+  std::string out;
+  if (f.shippedForm) {
+    out += "  if (" + OrderOf(f) + " > GlobalVerifyOrder) {\n";
+    out += "    UnityFail(" + Message(f, "called earlier than expected.") + ", line);\n  }\n";
+    out += "  if (" + OrderOf(f) + " < GlobalVerifyOrder) {\n";
+    out += "    UnityFail(" + Message(f, "called later than expected.") + ", line);\n  }\n";
+    return out;
+  }
+  const std::string has = f.args.empty() ? "0" : "1";
+  out += "  if (" + OrderOf(f) + " != GlobalVerifyOrder &&\n";
+  out += "      CMock_OrderFailBegin(\"" + f.name + "\", " + OrderOf(f) + " > GlobalVerifyOrder, " +
+         has + ", line)) {\n";
+  for (size_t i = 0; i < f.args.size(); ++i) {
+    const Argument& a = f.args[i];
+    out += "    CMock_PrintArgumentName(\"" + a.name + "\", " + (i == 0 ? "1" : "0") + ");\n";
+    out += PrintValue(a.shape, a.param, "    ");
+  }
+  return out + "    CMock_OrderFailEnd(" + has + ");\n  }\n";
+}
+
 std::string MockedFunction(const std::string& module, const Function& f) {
   const std::string rec = RecordType(f);
   const std::string queue = Queue(f);
@@ -234,10 +301,7 @@ std::string MockedFunction(const std::string& module, const Function& f) {
   out += OptionTakeCall(f);
   out += "  line = record->SourceLine;\n";
   out += "  GlobalVerifyOrder = (int32_t)((uint32_t)GlobalVerifyOrder + 1u);\n";
-  out += "  if (" + OrderOf(f) + " > GlobalVerifyOrder) {\n";
-  out += "    UnityFail(" + Message(f, "called earlier than expected.") + ", line);\n  }\n";
-  out += "  if (" + OrderOf(f) + " < GlobalVerifyOrder) {\n";
-  out += "    UnityFail(" + Message(f, "called later than expected.") + ", line);\n  }\n";
+  out += OrderCheck(f);
   for (size_t i = 0; i < f.args.size(); ++i) {
     out += OptionArgumentCheck(f, i, ArgumentCheck(f, f.args[i]));
   }
@@ -334,6 +398,29 @@ std::string Record(const Function& f) {
   for (const Argument& a : f.args) out += "  " + Declare(a.store, a.field) + ";\n";
   if (f.returns) out += "  " + Declare(f.returnStore, "ReturnValue") + ";\n";
   return out + "} " + RecordType(f) + ";\n\n" + OptionsBlock(f);
+}
+
+// The module's search for its oldest pending expectation, for the order
+// reports of every module, and its entry in their list.
+std::string FindNext(const std::string& module, const std::vector<Function>& functions) {
+  std::string out = FillComment(
+      "Lowers next to this module's oldest pending expectation: the head of each queue, "
+      "numbered on by the calls it has served.");
+  out += "static void " + module + "_CMockFindNext(CMock_Next* next) {\n";
+  for (const Function& f : functions) {
+    out += "  if (" + Queue(f) + " != NULL) {\n";
+    out += "    const " + RecordType(f) + "* record =" +
+           (Wide(f) ? "\n        " + RecordIn(f, Queue(f)) : " " + Queue(f)) + ";\n";
+    const std::string options =
+        HasOptions(f) ? "\n        (const CMock_ExpectOptions*)CMock_OptionsAt(record, "
+                        "record->OptionsAt),\n        "
+                      : " NULL, ";
+    out += "    CMock_NextOffer(next, record->OrderNumber," + options + "\"" + f.name +
+           "\", record->SourceLine);\n  }\n";
+  }
+  out += "}\n\n";
+  out += "static CMock_Module " + module + "_CMockModule = {" + module + "_CMockFindNext, NULL};\n";
+  return out;
 }
 
 bool AnyOptions(const std::vector<Function>& functions) {
@@ -466,6 +553,7 @@ std::string Source(const std::string& name, const std::string& headerFile, Langu
       (withOptions ? " Then, per function, the latest record (what an option applies "
                      "to), the calls made and the modes."
                    : ""));
+  out += EnumNameTables(functions);
   out += "static struct {\n";
   for (const Function& f : functions) {
     const std::string type = Wide(f) ? std::string("void") : RecordType(f);
@@ -474,9 +562,15 @@ std::string Source(const std::string& name, const std::string& headerFile, Langu
   }
   for (const Function& f : functions) out += OptionMockFields(f);
   out += "} Mock;\n";
+  const bool registers = anyTail;
+  if (registers) out += "\n" + FindNext(module, functions);
   for (const Function& f : functions) {
-    out += OptionHelpers(f) + "\n" + (HasOptions(f) ? SpyHelpers(f) : "") +
-           MockedFunction(module, f) + "\n" + ExpectFunction(f) + OptionFunctions(f);
+    out += OptionHelpers(f) + "\n";
+    for (const Argument& a : f.args) {
+      if (HasOptions(f) && !a.pointee.empty()) out += ContentsCompareFunction(f, a) + "\n";
+    }
+    out += (HasOptions(f) ? SpyHelpers(f) : "") + MockedFunction(module, f) + "\n" +
+           ExpectFunction(f) + OptionFunctions(f);
   }
   out += "\nvoid " + module + "_Verify(void) {\n";
   out += "  const UnityLine line = (UnityLine)Unity.TestLine;\n";
@@ -489,7 +583,13 @@ std::string Source(const std::string& name, const std::string& headerFile, Langu
   }
   out += "  if (GlobalOrderError != NULL) {\n";
   out += "    UnityFail(\"Internal CMock error.\", line);\n  }\n}\n\n";
-  out += "void " + module + "_Init(void) { " + module + "_Destroy(); }\n\n";
+  if (registers) {
+    out += "void " + module + "_Init(void) {\n";
+    out += "  CMock_ModuleRegister(&" + module + "_CMockModule);\n";
+    out += "  " + module + "_Destroy();\n}\n\n";
+  } else {
+    out += "void " + module + "_Init(void) { " + module + "_Destroy(); }\n\n";
+  }
   out += "void " + module + "_Destroy(void) {\n";
   out += "  CMock_Guts_MemFreeAll();\n";
   out += "  memset(&Mock, 0, sizeof Mock);\n";

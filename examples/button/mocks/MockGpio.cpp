@@ -32,6 +32,21 @@ static struct {
   Gpio_write_Expectation* Gpio_write_Tail;
 } Mock;
 
+/* Lowers next to this module's oldest pending expectation: the head of
+   each queue, numbered on by the calls it has served. */
+static void MockGpio_CMockFindNext(CMock_Next* next) {
+  if (Mock.Gpio_read_Queue != NULL) {
+    const Gpio_read_Expectation* record = Mock.Gpio_read_Queue;
+    CMock_NextOffer(next, record->OrderNumber, NULL, "Gpio_read", record->SourceLine);
+  }
+  if (Mock.Gpio_write_Queue != NULL) {
+    const Gpio_write_Expectation* record = Mock.Gpio_write_Queue;
+    CMock_NextOffer(next, record->OrderNumber, NULL, "Gpio_write", record->SourceLine);
+  }
+}
+
+static CMock_Module MockGpio_CMockModule = {MockGpio_CMockFindNext, NULL};
+
 uint8_t Gpio_read(uint8_t pin) {
   UnityLine line = (UnityLine)Unity.TestLine;
   Gpio_read_Expectation* record = Mock.Gpio_read_Queue;
@@ -42,16 +57,16 @@ uint8_t Gpio_read(uint8_t pin) {
   }
   line = record->SourceLine;
   GlobalVerifyOrder = (int32_t)((uint32_t)GlobalVerifyOrder + 1u);
-  if (record->OrderNumber > GlobalVerifyOrder) {
-    UnityFail("Function 'Gpio_read' called earlier than expected.", line);
+  if (record->OrderNumber != GlobalVerifyOrder &&
+      CMock_OrderFailBegin("Gpio_read", record->OrderNumber > GlobalVerifyOrder, 1, line)) {
+    CMock_PrintArgumentName("pin", 1);
+    CMock_PrintUnsigned((uint64_t)pin, 1u);
+    CMock_OrderFailEnd(1);
   }
-  if (record->OrderNumber < GlobalVerifyOrder) {
-    UnityFail("Function 'Gpio_read' called later than expected.", line);
-  }
-  UnityAssertEqualNumber(
-      (int32_t)record->ExpectedPin, (int32_t)pin,
+  CMock_CheckUnsigned(
+      (uint64_t)record->ExpectedPin, (uint64_t)pin, 1u, NULL,
       "Function 'Gpio_read' called with unexpected value for argument 'pin'.",
-      line, UnityStyleHex8);
+      line);
   return record->ReturnValue;
 }
 
@@ -93,20 +108,22 @@ void Gpio_write(uint8_t pin, uint8_t level) {
   }
   line = record->SourceLine;
   GlobalVerifyOrder = (int32_t)((uint32_t)GlobalVerifyOrder + 1u);
-  if (record->OrderNumber > GlobalVerifyOrder) {
-    UnityFail("Function 'Gpio_write' called earlier than expected.", line);
+  if (record->OrderNumber != GlobalVerifyOrder &&
+      CMock_OrderFailBegin("Gpio_write", record->OrderNumber > GlobalVerifyOrder, 1, line)) {
+    CMock_PrintArgumentName("pin", 1);
+    CMock_PrintUnsigned((uint64_t)pin, 1u);
+    CMock_PrintArgumentName("level", 0);
+    CMock_PrintUnsigned((uint64_t)level, 1u);
+    CMock_OrderFailEnd(1);
   }
-  if (record->OrderNumber < GlobalVerifyOrder) {
-    UnityFail("Function 'Gpio_write' called later than expected.", line);
-  }
-  UnityAssertEqualNumber(
-      (int32_t)record->ExpectedPin, (int32_t)pin,
+  CMock_CheckUnsigned(
+      (uint64_t)record->ExpectedPin, (uint64_t)pin, 1u, NULL,
       "Function 'Gpio_write' called with unexpected value for argument 'pin'.",
-      line, UnityStyleHex8);
-  UnityAssertEqualNumber(
-      (int32_t)record->ExpectedLevel, (int32_t)level,
+      line);
+  CMock_CheckUnsigned(
+      (uint64_t)record->ExpectedLevel, (uint64_t)level, 1u, NULL,
       "Function 'Gpio_write' called with unexpected value for argument 'level'.",
-      line, UnityStyleHex8);
+      line);
 }
 
 static void CMockExpectParameters_Gpio_write(Gpio_write_Expectation* record,
@@ -149,7 +166,10 @@ void MockGpio_Verify(void) {
   }
 }
 
-void MockGpio_Init(void) { MockGpio_Destroy(); }
+void MockGpio_Init(void) {
+  CMock_ModuleRegister(&MockGpio_CMockModule);
+  MockGpio_Destroy();
+}
 
 void MockGpio_Destroy(void) {
   CMock_Guts_MemFreeAll();

@@ -134,6 +134,40 @@ static struct {
   I2c_delay_CMockSpyState* I2c_delay_Spy;
 } Mock;
 
+/* Lowers next to this module's oldest pending expectation: the head of
+   each queue, numbered on by the calls it has served. */
+static void MockI2c_CMockFindNext(CMock_Next* next) {
+  if (Mock.I2c_write_Queue != NULL) {
+    const I2c_write_Expectation* record =
+        CMOCK_GUTS_RECORD(I2c_write_Expectation, Mock.I2c_write_Queue);
+    CMock_NextOffer(next, record->OrderNumber,
+        (const CMock_ExpectOptions*)CMock_OptionsAt(record, record->OptionsAt),
+        "I2c_write", record->SourceLine);
+  }
+  if (Mock.I2c_read_Queue != NULL) {
+    const I2c_read_Expectation* record =
+        CMOCK_GUTS_RECORD(I2c_read_Expectation, Mock.I2c_read_Queue);
+    CMock_NextOffer(next, record->OrderNumber,
+        (const CMock_ExpectOptions*)CMock_OptionsAt(record, record->OptionsAt),
+        "I2c_read", record->SourceLine);
+  }
+  if (Mock.I2c_status_Queue != NULL) {
+    const I2c_status_Expectation* record =
+        CMOCK_GUTS_RECORD(I2c_status_Expectation, Mock.I2c_status_Queue);
+    CMock_NextOffer(next, record->OrderNumber,
+        (const CMock_ExpectOptions*)CMock_OptionsAt(record, record->OptionsAt),
+        "I2c_status", record->SourceLine);
+  }
+  if (Mock.I2c_delay_Queue != NULL) {
+    const I2c_delay_Expectation* record = Mock.I2c_delay_Queue;
+    CMock_NextOffer(next, record->OrderNumber,
+        (const CMock_ExpectOptions*)CMock_OptionsAt(record, record->OptionsAt),
+        "I2c_delay", record->SourceLine);
+  }
+}
+
+static CMock_Module MockI2c_CMockModule = {MockI2c_CMockFindNext, NULL};
+
 /* Moves the queue past counted records that have served their fewest
    calls and whose turn has passed (a later expectation was met since, or
    the test is over). */
@@ -147,6 +181,20 @@ static void I2c_write_CMockRetire(int verifying) {
       return;
     }
     Mock.I2c_write_Queue = CMock_Guts_MemNext(Mock.I2c_write_Queue);
+  }
+}
+
+static void I2c_write_CMockCompare_data(const void* expected,
+                                        const void* actual, uint32_t count,
+                                        const char* message, UnityLine line) {
+  const uint8_t* cmock_e = (const uint8_t*)expected;
+  const uint8_t* cmock_a = (const uint8_t*)actual;
+  CMock_Where cmock_where = {0u, count, NULL};
+  for (; cmock_where.Index < count; ++cmock_where.Index) {
+    CMock_CheckUnsigned(
+        (uint64_t)cmock_e[cmock_where.Index], (uint64_t)cmock_a[cmock_where.Index], 1u, &cmock_where,
+        message,
+        line);
   }
 }
 
@@ -223,17 +271,21 @@ I2cResult I2c_write(uint8_t address, const uint8_t* data, uint16_t length) {
   const uint32_t unchecked = options == NULL ? 0u : options->Options.Unchecked;
   line = record->SourceLine;
   GlobalVerifyOrder = (int32_t)((uint32_t)GlobalVerifyOrder + 1u);
-  if (order > GlobalVerifyOrder) {
-    UnityFail("Function 'I2c_write' called earlier than expected.", line);
-  }
-  if (order < GlobalVerifyOrder) {
-    UnityFail("Function 'I2c_write' called later than expected.", line);
+  if (order != GlobalVerifyOrder &&
+      CMock_OrderFailBegin("I2c_write", order > GlobalVerifyOrder, 1, line)) {
+    CMock_PrintArgumentName("address", 1);
+    CMock_PrintUnsigned((uint64_t)address, 1u);
+    CMock_PrintArgumentName("data", 0);
+    UnityPrintPointer((const void*)(uintptr_t)data);
+    CMock_PrintArgumentName("length", 0);
+    CMock_PrintUnsigned((uint64_t)length, 2u);
+    CMock_OrderFailEnd(1);
   }
   if ((unchecked & 1u) == 0u) {
-    UnityAssertEqualNumber(
-        (int32_t)record->ExpectedAddress, (int32_t)address,
+    CMock_CheckUnsigned(
+        (uint64_t)record->ExpectedAddress, (uint64_t)address, 1u, NULL,
         "Function 'I2c_write' called with unexpected value for argument 'address'.",
-        line, UnityStyleHex8);
+        line);
   } else {
     const CMock_Extra* cmock_match = NULL;
     while ((cmock_match = CMock_MatcherNext(&options->Options, cmock_match, 0u)) != NULL) {
@@ -254,13 +306,15 @@ I2cResult I2c_write(uint8_t address, const uint8_t* data, uint16_t length) {
   }
   if ((unchecked & 2u) == 0u) {
     if (options != NULL && options->ContentsData.Count != 0u) {
-      CMock_ContentsCompare(&options->ContentsData, data, sizeof(uint8_t),
+      CMock_ContentsCompare(&options->ContentsData, data, sizeof(uint8_t), 1,
+                            I2c_write_CMockCompare_data,
                             "Function 'I2c_write' called with unexpected contents "
                             "for argument 'data'.", line);
     } else {
-      UnityAssertEqualPointer(
-          (const void*)(uintptr_t)record->ExpectedData, (const void*)(uintptr_t)data,
-          "Function 'I2c_write' called with unexpected value for argument 'data'.",
+      CMock_CheckPointer(
+          (const void*)(uintptr_t)record->ExpectedData, (const void*)(uintptr_t)data, NULL,
+          "Function 'I2c_write' called with unexpected value for argument 'data'."
+          " Compared by address; BT_RECORD(I2c_write, Contents_data, ...) compares what it points to.",
           line);
     }
   } else {
@@ -276,10 +330,10 @@ I2cResult I2c_write(uint8_t address, const uint8_t* data, uint16_t length) {
     }
   }
   if ((unchecked & 4u) == 0u) {
-    UnityAssertEqualNumber(
-        (int32_t)record->ExpectedLength, (int32_t)length,
+    CMock_CheckUnsigned(
+        (uint64_t)record->ExpectedLength, (uint64_t)length, 2u, NULL,
         "Function 'I2c_write' called with unexpected value for argument 'length'.",
-        line, UnityStyleHex16);
+        line);
   } else {
     const CMock_Extra* cmock_match = NULL;
     while ((cmock_match = CMock_MatcherNext(&options->Options, cmock_match, 2u)) != NULL) {
@@ -427,7 +481,7 @@ void I2c_write_CMockContents_data(UnityLine line, const uint8_t* expected,
                                   uint32_t count) {
   I2c_write_CMockOptions* options = I2c_write_CMockLatest(line);
   if (options == NULL) return;
-  CMock_ContentsStore(&options->ContentsData, expected, sizeof(uint8_t), count,
+  CMock_ContentsStore(&options->ContentsData, expected, sizeof(uint8_t), CMOCK_GUTS_ALIGNOF(uint8_t), count,
                       "Function 'I2c_write' given no contents "
                       "for argument 'data'.", line);
 }
@@ -532,6 +586,20 @@ static void I2c_read_CMockRetire(int verifying) {
   }
 }
 
+static void I2c_read_CMockCompare_buffer(const void* expected,
+                                         const void* actual, uint32_t count,
+                                         const char* message, UnityLine line) {
+  const uint8_t* cmock_e = (const uint8_t*)expected;
+  const uint8_t* cmock_a = (const uint8_t*)actual;
+  CMock_Where cmock_where = {0u, count, NULL};
+  for (; cmock_where.Index < count; ++cmock_where.Index) {
+    CMock_CheckUnsigned(
+        (uint64_t)cmock_e[cmock_where.Index], (uint64_t)cmock_a[cmock_where.Index], 1u, &cmock_where,
+        message,
+        line);
+  }
+}
+
 /* The spy state of I2c_read, made on first use, or null after failing at
    the test's line. */
 static I2c_read_CMockSpyState* I2c_read_CMockSpyOf(void) {
@@ -610,17 +678,21 @@ I2cResult I2c_read(uint8_t address, uint8_t* buffer, uint16_t length) {
   const uint32_t unchecked = options == NULL ? 0u : options->Options.Unchecked;
   line = record->SourceLine;
   GlobalVerifyOrder = (int32_t)((uint32_t)GlobalVerifyOrder + 1u);
-  if (order > GlobalVerifyOrder) {
-    UnityFail("Function 'I2c_read' called earlier than expected.", line);
-  }
-  if (order < GlobalVerifyOrder) {
-    UnityFail("Function 'I2c_read' called later than expected.", line);
+  if (order != GlobalVerifyOrder &&
+      CMock_OrderFailBegin("I2c_read", order > GlobalVerifyOrder, 1, line)) {
+    CMock_PrintArgumentName("address", 1);
+    CMock_PrintUnsigned((uint64_t)address, 1u);
+    CMock_PrintArgumentName("buffer", 0);
+    UnityPrintPointer((const void*)(uintptr_t)buffer);
+    CMock_PrintArgumentName("length", 0);
+    CMock_PrintUnsigned((uint64_t)length, 2u);
+    CMock_OrderFailEnd(1);
   }
   if ((unchecked & 1u) == 0u) {
-    UnityAssertEqualNumber(
-        (int32_t)record->ExpectedAddress, (int32_t)address,
+    CMock_CheckUnsigned(
+        (uint64_t)record->ExpectedAddress, (uint64_t)address, 1u, NULL,
         "Function 'I2c_read' called with unexpected value for argument 'address'.",
-        line, UnityStyleHex8);
+        line);
   } else {
     const CMock_Extra* cmock_match = NULL;
     while ((cmock_match = CMock_MatcherNext(&options->Options, cmock_match, 0u)) != NULL) {
@@ -641,13 +713,15 @@ I2cResult I2c_read(uint8_t address, uint8_t* buffer, uint16_t length) {
   }
   if ((unchecked & 2u) == 0u) {
     if (options != NULL && options->ContentsBuffer.Count != 0u) {
-      CMock_ContentsCompare(&options->ContentsBuffer, buffer, sizeof(uint8_t),
+      CMock_ContentsCompare(&options->ContentsBuffer, buffer, sizeof(uint8_t), 1,
+                            I2c_read_CMockCompare_buffer,
                             "Function 'I2c_read' called with unexpected contents "
                             "for argument 'buffer'.", line);
     } else if (options == NULL || options->OutputBuffer.Count == 0u) {
-      UnityAssertEqualPointer(
-          (const void*)(uintptr_t)record->ExpectedBuffer, (const void*)(uintptr_t)buffer,
-          "Function 'I2c_read' called with unexpected value for argument 'buffer'.",
+      CMock_CheckPointer(
+          (const void*)(uintptr_t)record->ExpectedBuffer, (const void*)(uintptr_t)buffer, NULL,
+          "Function 'I2c_read' called with unexpected value for argument 'buffer'."
+          " Compared by address; BT_RECORD(I2c_read, Contents_buffer, ...) compares what it points to.",
           line);
     }
   } else {
@@ -663,10 +737,10 @@ I2cResult I2c_read(uint8_t address, uint8_t* buffer, uint16_t length) {
     }
   }
   if ((unchecked & 4u) == 0u) {
-    UnityAssertEqualNumber(
-        (int32_t)record->ExpectedLength, (int32_t)length,
+    CMock_CheckUnsigned(
+        (uint64_t)record->ExpectedLength, (uint64_t)length, 2u, NULL,
         "Function 'I2c_read' called with unexpected value for argument 'length'.",
-        line, UnityStyleHex16);
+        line);
   } else {
     const CMock_Extra* cmock_match = NULL;
     while ((cmock_match = CMock_MatcherNext(&options->Options, cmock_match, 2u)) != NULL) {
@@ -818,7 +892,7 @@ void I2c_read_CMockContents_buffer(UnityLine line, const uint8_t* expected,
                                    uint32_t count) {
   I2c_read_CMockOptions* options = I2c_read_CMockLatest(line);
   if (options == NULL) return;
-  CMock_ContentsStore(&options->ContentsBuffer, expected, sizeof(uint8_t), count,
+  CMock_ContentsStore(&options->ContentsBuffer, expected, sizeof(uint8_t), CMOCK_GUTS_ALIGNOF(uint8_t), count,
                       "Function 'I2c_read' given no contents "
                       "for argument 'buffer'.", line);
 }
@@ -827,7 +901,7 @@ void I2c_read_CMockOutput_buffer(UnityLine line, const uint8_t* output,
                                  uint32_t count) {
   I2c_read_CMockOptions* options = I2c_read_CMockLatest(line);
   if (options == NULL) return;
-  CMock_ContentsStore(&options->OutputBuffer, output, sizeof(uint8_t), count,
+  CMock_ContentsStore(&options->OutputBuffer, output, sizeof(uint8_t), CMOCK_GUTS_ALIGNOF(uint8_t), count,
                       "Function 'I2c_read' given no output "
                       "for argument 'buffer'.", line);
 }
@@ -943,6 +1017,32 @@ static void I2c_status_CMockRetire(int verifying) {
   }
 }
 
+static void I2c_status_CMockCompare_status(const void* expected,
+                                           const void* actual, uint32_t count,
+                                           const char* message,
+                                           UnityLine line) {
+  const I2cStatus* cmock_e = (const I2cStatus*)expected;
+  const I2cStatus* cmock_a = (const I2cStatus*)actual;
+  CMock_Where cmock_where = {0u, count, NULL};
+  for (; cmock_where.Index < count; ++cmock_where.Index) {
+    cmock_where.Member = "Busy";
+    CMock_CheckUnsigned(
+        (uint64_t)cmock_e[cmock_where.Index].Busy, (uint64_t)cmock_a[cmock_where.Index].Busy, 1u, &cmock_where,
+        message,
+        line);
+    cmock_where.Member = "Errors";
+    CMock_CheckUnsigned(
+        (uint64_t)cmock_e[cmock_where.Index].Errors, (uint64_t)cmock_a[cmock_where.Index].Errors, 1u, &cmock_where,
+        message,
+        line);
+    cmock_where.Member = "ClockKHz";
+    CMock_CheckUnsigned(
+        (uint64_t)cmock_e[cmock_where.Index].ClockKHz, (uint64_t)cmock_a[cmock_where.Index].ClockKHz, 2u, &cmock_where,
+        message,
+        line);
+  }
+}
+
 /* The spy state of I2c_status, made on first use, or null after failing
    at the test's line. */
 static I2c_status_CMockSpyState* I2c_status_CMockSpyOf(void) {
@@ -1013,21 +1113,23 @@ void I2c_status(I2cStatus* status) {
   const uint32_t unchecked = options == NULL ? 0u : options->Options.Unchecked;
   line = record->SourceLine;
   GlobalVerifyOrder = (int32_t)((uint32_t)GlobalVerifyOrder + 1u);
-  if (order > GlobalVerifyOrder) {
-    UnityFail("Function 'I2c_status' called earlier than expected.", line);
-  }
-  if (order < GlobalVerifyOrder) {
-    UnityFail("Function 'I2c_status' called later than expected.", line);
+  if (order != GlobalVerifyOrder &&
+      CMock_OrderFailBegin("I2c_status", order > GlobalVerifyOrder, 1, line)) {
+    CMock_PrintArgumentName("status", 1);
+    UnityPrintPointer((const void*)(uintptr_t)status);
+    CMock_OrderFailEnd(1);
   }
   if ((unchecked & 1u) == 0u) {
     if (options != NULL && options->ContentsStatus.Count != 0u) {
-      CMock_ContentsCompare(&options->ContentsStatus, status, sizeof(I2cStatus),
+      CMock_ContentsCompare(&options->ContentsStatus, status, sizeof(I2cStatus), 0,
+                            I2c_status_CMockCompare_status,
                             "Function 'I2c_status' called with unexpected contents "
                             "for argument 'status'.", line);
     } else if (options == NULL || options->OutputStatus.Count == 0u) {
-      UnityAssertEqualPointer(
-          (const void*)(uintptr_t)record->ExpectedStatus, (const void*)(uintptr_t)status,
-          "Function 'I2c_status' called with unexpected value for argument 'status'.",
+      CMock_CheckPointer(
+          (const void*)(uintptr_t)record->ExpectedStatus, (const void*)(uintptr_t)status, NULL,
+          "Function 'I2c_status' called with unexpected value for argument 'status'."
+          " Compared by address; BT_RECORD(I2c_status, Contents_status, ...) compares what it points to.",
           line);
     }
   } else {
@@ -1146,7 +1248,7 @@ void I2c_status_CMockContents_status(UnityLine line, const I2cStatus* expected,
                                      uint32_t count) {
   I2c_status_CMockOptions* options = I2c_status_CMockLatest(line);
   if (options == NULL) return;
-  CMock_ContentsStore(&options->ContentsStatus, expected, sizeof(I2cStatus), count,
+  CMock_ContentsStore(&options->ContentsStatus, expected, sizeof(I2cStatus), CMOCK_GUTS_ALIGNOF(I2cStatus), count,
                       "Function 'I2c_status' given no contents "
                       "for argument 'status'.", line);
 }
@@ -1155,7 +1257,7 @@ void I2c_status_CMockOutput_status(UnityLine line, const I2cStatus* output,
                                    uint32_t count) {
   I2c_status_CMockOptions* options = I2c_status_CMockLatest(line);
   if (options == NULL) return;
-  CMock_ContentsStore(&options->OutputStatus, output, sizeof(I2cStatus), count,
+  CMock_ContentsStore(&options->OutputStatus, output, sizeof(I2cStatus), CMOCK_GUTS_ALIGNOF(I2cStatus), count,
                       "Function 'I2c_status' given no output "
                       "for argument 'status'.", line);
 }
@@ -1278,17 +1380,17 @@ void I2c_delay(uint16_t ms) {
   const uint32_t unchecked = options == NULL ? 0u : options->Options.Unchecked;
   line = record->SourceLine;
   GlobalVerifyOrder = (int32_t)((uint32_t)GlobalVerifyOrder + 1u);
-  if (order > GlobalVerifyOrder) {
-    UnityFail("Function 'I2c_delay' called earlier than expected.", line);
-  }
-  if (order < GlobalVerifyOrder) {
-    UnityFail("Function 'I2c_delay' called later than expected.", line);
+  if (order != GlobalVerifyOrder &&
+      CMock_OrderFailBegin("I2c_delay", order > GlobalVerifyOrder, 1, line)) {
+    CMock_PrintArgumentName("ms", 1);
+    CMock_PrintUnsigned((uint64_t)ms, 2u);
+    CMock_OrderFailEnd(1);
   }
   if ((unchecked & 1u) == 0u) {
-    UnityAssertEqualNumber(
-        (int32_t)record->ExpectedMs, (int32_t)ms,
+    CMock_CheckUnsigned(
+        (uint64_t)record->ExpectedMs, (uint64_t)ms, 2u, NULL,
         "Function 'I2c_delay' called with unexpected value for argument 'ms'.",
-        line, UnityStyleHex16);
+        line);
   } else {
     const CMock_Extra* cmock_match = NULL;
     while ((cmock_match = CMock_MatcherNext(&options->Options, cmock_match, 0u)) != NULL) {
@@ -1485,7 +1587,10 @@ void MockI2c_Verify(void) {
   }
 }
 
-void MockI2c_Init(void) { MockI2c_Destroy(); }
+void MockI2c_Init(void) {
+  CMock_ModuleRegister(&MockI2c_CMockModule);
+  MockI2c_Destroy();
+}
 
 void MockI2c_Destroy(void) {
   CMock_Guts_MemFreeAll();

@@ -104,6 +104,33 @@ static struct {
   Spi_receive_CMockSpyState* Spi_receive_Spy;
 } Mock;
 
+/* Lowers next to this module's oldest pending expectation: the head of
+   each queue, numbered on by the calls it has served. */
+static void MockSpi_CMockFindNext(CMock_Next* next) {
+  if (Mock.Spi_select_Queue != NULL) {
+    const Spi_select_Expectation* record = Mock.Spi_select_Queue;
+    CMock_NextOffer(next, record->OrderNumber,
+        (const CMock_ExpectOptions*)CMock_OptionsAt(record, record->OptionsAt),
+        "Spi_select", record->SourceLine);
+  }
+  if (Mock.Spi_send_Queue != NULL) {
+    const Spi_send_Expectation* record =
+        CMOCK_GUTS_RECORD(Spi_send_Expectation, Mock.Spi_send_Queue);
+    CMock_NextOffer(next, record->OrderNumber,
+        (const CMock_ExpectOptions*)CMock_OptionsAt(record, record->OptionsAt),
+        "Spi_send", record->SourceLine);
+  }
+  if (Mock.Spi_receive_Queue != NULL) {
+    const Spi_receive_Expectation* record =
+        CMOCK_GUTS_RECORD(Spi_receive_Expectation, Mock.Spi_receive_Queue);
+    CMock_NextOffer(next, record->OrderNumber,
+        (const CMock_ExpectOptions*)CMock_OptionsAt(record, record->OptionsAt),
+        "Spi_receive", record->SourceLine);
+  }
+}
+
+static CMock_Module MockSpi_CMockModule = {MockSpi_CMockFindNext, NULL};
+
 /* Moves the queue past counted records that have served their fewest
    calls and whose turn has passed (a later expectation was met since, or
    the test is over). */
@@ -172,17 +199,17 @@ void Spi_select(uint8_t on) {
   const uint32_t unchecked = options == NULL ? 0u : options->Options.Unchecked;
   line = record->SourceLine;
   GlobalVerifyOrder = (int32_t)((uint32_t)GlobalVerifyOrder + 1u);
-  if (order > GlobalVerifyOrder) {
-    UnityFail("Function 'Spi_select' called earlier than expected.", line);
-  }
-  if (order < GlobalVerifyOrder) {
-    UnityFail("Function 'Spi_select' called later than expected.", line);
+  if (order != GlobalVerifyOrder &&
+      CMock_OrderFailBegin("Spi_select", order > GlobalVerifyOrder, 1, line)) {
+    CMock_PrintArgumentName("on", 1);
+    CMock_PrintUnsigned((uint64_t)on, 1u);
+    CMock_OrderFailEnd(1);
   }
   if ((unchecked & 1u) == 0u) {
-    UnityAssertEqualNumber(
-        (int32_t)record->ExpectedOn, (int32_t)on,
+    CMock_CheckUnsigned(
+        (uint64_t)record->ExpectedOn, (uint64_t)on, 1u, NULL,
         "Function 'Spi_select' called with unexpected value for argument 'on'.",
-        line, UnityStyleHex8);
+        line);
   } else {
     const CMock_Extra* cmock_match = NULL;
     while ((cmock_match = CMock_MatcherNext(&options->Options, cmock_match, 0u)) != NULL) {
@@ -349,6 +376,20 @@ static void Spi_send_CMockRetire(int verifying) {
   }
 }
 
+static void Spi_send_CMockCompare_data(const void* expected, const void* actual,
+                                       uint32_t count, const char* message,
+                                       UnityLine line) {
+  const uint8_t* cmock_e = (const uint8_t*)expected;
+  const uint8_t* cmock_a = (const uint8_t*)actual;
+  CMock_Where cmock_where = {0u, count, NULL};
+  for (; cmock_where.Index < count; ++cmock_where.Index) {
+    CMock_CheckUnsigned(
+        (uint64_t)cmock_e[cmock_where.Index], (uint64_t)cmock_a[cmock_where.Index], 1u, &cmock_where,
+        message,
+        line);
+  }
+}
+
 /* The spy state of Spi_send, made on first use, or null after failing at
    the test's line. */
 static Spi_send_CMockSpyState* Spi_send_CMockSpyOf(void) {
@@ -419,21 +460,25 @@ SpiResult Spi_send(const uint8_t* data, uint16_t length) {
   const uint32_t unchecked = options == NULL ? 0u : options->Options.Unchecked;
   line = record->SourceLine;
   GlobalVerifyOrder = (int32_t)((uint32_t)GlobalVerifyOrder + 1u);
-  if (order > GlobalVerifyOrder) {
-    UnityFail("Function 'Spi_send' called earlier than expected.", line);
-  }
-  if (order < GlobalVerifyOrder) {
-    UnityFail("Function 'Spi_send' called later than expected.", line);
+  if (order != GlobalVerifyOrder &&
+      CMock_OrderFailBegin("Spi_send", order > GlobalVerifyOrder, 1, line)) {
+    CMock_PrintArgumentName("data", 1);
+    UnityPrintPointer((const void*)(uintptr_t)data);
+    CMock_PrintArgumentName("length", 0);
+    CMock_PrintUnsigned((uint64_t)length, 2u);
+    CMock_OrderFailEnd(1);
   }
   if ((unchecked & 1u) == 0u) {
     if (options != NULL && options->ContentsData.Count != 0u) {
-      CMock_ContentsCompare(&options->ContentsData, data, sizeof(uint8_t),
+      CMock_ContentsCompare(&options->ContentsData, data, sizeof(uint8_t), 1,
+                            Spi_send_CMockCompare_data,
                             "Function 'Spi_send' called with unexpected contents "
                             "for argument 'data'.", line);
     } else {
-      UnityAssertEqualPointer(
-          (const void*)(uintptr_t)record->ExpectedData, (const void*)(uintptr_t)data,
-          "Function 'Spi_send' called with unexpected value for argument 'data'.",
+      CMock_CheckPointer(
+          (const void*)(uintptr_t)record->ExpectedData, (const void*)(uintptr_t)data, NULL,
+          "Function 'Spi_send' called with unexpected value for argument 'data'."
+          " Compared by address; BT_RECORD(Spi_send, Contents_data, ...) compares what it points to.",
           line);
     }
   } else {
@@ -449,10 +494,10 @@ SpiResult Spi_send(const uint8_t* data, uint16_t length) {
     }
   }
   if ((unchecked & 2u) == 0u) {
-    UnityAssertEqualNumber(
-        (int32_t)record->ExpectedLength, (int32_t)length,
+    CMock_CheckUnsigned(
+        (uint64_t)record->ExpectedLength, (uint64_t)length, 2u, NULL,
         "Function 'Spi_send' called with unexpected value for argument 'length'.",
-        line, UnityStyleHex16);
+        line);
   } else {
     const CMock_Extra* cmock_match = NULL;
     while ((cmock_match = CMock_MatcherNext(&options->Options, cmock_match, 1u)) != NULL) {
@@ -575,7 +620,7 @@ void Spi_send_CMockContents_data(UnityLine line, const uint8_t* expected,
                                  uint32_t count) {
   Spi_send_CMockOptions* options = Spi_send_CMockLatest(line);
   if (options == NULL) return;
-  CMock_ContentsStore(&options->ContentsData, expected, sizeof(uint8_t), count,
+  CMock_ContentsStore(&options->ContentsData, expected, sizeof(uint8_t), CMOCK_GUTS_ALIGNOF(uint8_t), count,
                       "Function 'Spi_send' given no contents "
                       "for argument 'data'.", line);
 }
@@ -674,6 +719,21 @@ static void Spi_receive_CMockRetire(int verifying) {
   }
 }
 
+static void Spi_receive_CMockCompare_buffer(const void* expected,
+                                            const void* actual, uint32_t count,
+                                            const char* message,
+                                            UnityLine line) {
+  const uint8_t* cmock_e = (const uint8_t*)expected;
+  const uint8_t* cmock_a = (const uint8_t*)actual;
+  CMock_Where cmock_where = {0u, count, NULL};
+  for (; cmock_where.Index < count; ++cmock_where.Index) {
+    CMock_CheckUnsigned(
+        (uint64_t)cmock_e[cmock_where.Index], (uint64_t)cmock_a[cmock_where.Index], 1u, &cmock_where,
+        message,
+        line);
+  }
+}
+
 /* The spy state of Spi_receive, made on first use, or null after failing
    at the test's line. */
 static Spi_receive_CMockSpyState* Spi_receive_CMockSpyOf(void) {
@@ -749,21 +809,25 @@ SpiResult Spi_receive(uint8_t* buffer, uint16_t length) {
   const uint32_t unchecked = options == NULL ? 0u : options->Options.Unchecked;
   line = record->SourceLine;
   GlobalVerifyOrder = (int32_t)((uint32_t)GlobalVerifyOrder + 1u);
-  if (order > GlobalVerifyOrder) {
-    UnityFail("Function 'Spi_receive' called earlier than expected.", line);
-  }
-  if (order < GlobalVerifyOrder) {
-    UnityFail("Function 'Spi_receive' called later than expected.", line);
+  if (order != GlobalVerifyOrder &&
+      CMock_OrderFailBegin("Spi_receive", order > GlobalVerifyOrder, 1, line)) {
+    CMock_PrintArgumentName("buffer", 1);
+    UnityPrintPointer((const void*)(uintptr_t)buffer);
+    CMock_PrintArgumentName("length", 0);
+    CMock_PrintUnsigned((uint64_t)length, 2u);
+    CMock_OrderFailEnd(1);
   }
   if ((unchecked & 1u) == 0u) {
     if (options != NULL && options->ContentsBuffer.Count != 0u) {
-      CMock_ContentsCompare(&options->ContentsBuffer, buffer, sizeof(uint8_t),
+      CMock_ContentsCompare(&options->ContentsBuffer, buffer, sizeof(uint8_t), 1,
+                            Spi_receive_CMockCompare_buffer,
                             "Function 'Spi_receive' called with unexpected contents "
                             "for argument 'buffer'.", line);
     } else if (options == NULL || options->OutputBuffer.Count == 0u) {
-      UnityAssertEqualPointer(
-          (const void*)(uintptr_t)record->ExpectedBuffer, (const void*)(uintptr_t)buffer,
-          "Function 'Spi_receive' called with unexpected value for argument 'buffer'.",
+      CMock_CheckPointer(
+          (const void*)(uintptr_t)record->ExpectedBuffer, (const void*)(uintptr_t)buffer, NULL,
+          "Function 'Spi_receive' called with unexpected value for argument 'buffer'."
+          " Compared by address; BT_RECORD(Spi_receive, Contents_buffer, ...) compares what it points to.",
           line);
     }
   } else {
@@ -779,10 +843,10 @@ SpiResult Spi_receive(uint8_t* buffer, uint16_t length) {
     }
   }
   if ((unchecked & 2u) == 0u) {
-    UnityAssertEqualNumber(
-        (int32_t)record->ExpectedLength, (int32_t)length,
+    CMock_CheckUnsigned(
+        (uint64_t)record->ExpectedLength, (uint64_t)length, 2u, NULL,
         "Function 'Spi_receive' called with unexpected value for argument 'length'.",
-        line, UnityStyleHex16);
+        line);
   } else {
     const CMock_Extra* cmock_match = NULL;
     while ((cmock_match = CMock_MatcherNext(&options->Options, cmock_match, 1u)) != NULL) {
@@ -910,7 +974,7 @@ void Spi_receive_CMockContents_buffer(UnityLine line, const uint8_t* expected,
                                       uint32_t count) {
   Spi_receive_CMockOptions* options = Spi_receive_CMockLatest(line);
   if (options == NULL) return;
-  CMock_ContentsStore(&options->ContentsBuffer, expected, sizeof(uint8_t), count,
+  CMock_ContentsStore(&options->ContentsBuffer, expected, sizeof(uint8_t), CMOCK_GUTS_ALIGNOF(uint8_t), count,
                       "Function 'Spi_receive' given no contents "
                       "for argument 'buffer'.", line);
 }
@@ -919,7 +983,7 @@ void Spi_receive_CMockOutput_buffer(UnityLine line, const uint8_t* output,
                                     uint32_t count) {
   Spi_receive_CMockOptions* options = Spi_receive_CMockLatest(line);
   if (options == NULL) return;
-  CMock_ContentsStore(&options->OutputBuffer, output, sizeof(uint8_t), count,
+  CMock_ContentsStore(&options->OutputBuffer, output, sizeof(uint8_t), CMOCK_GUTS_ALIGNOF(uint8_t), count,
                       "Function 'Spi_receive' given no output "
                       "for argument 'buffer'.", line);
 }
@@ -1050,7 +1114,10 @@ void MockSpi_Verify(void) {
   }
 }
 
-void MockSpi_Init(void) { MockSpi_Destroy(); }
+void MockSpi_Init(void) {
+  CMock_ModuleRegister(&MockSpi_CMockModule);
+  MockSpi_Destroy();
+}
 
 void MockSpi_Destroy(void) {
   CMock_Guts_MemFreeAll();
