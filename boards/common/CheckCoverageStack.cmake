@@ -1,6 +1,7 @@
 # Runs PROGRAM (common/CoverageStackProbe.c) through EMULATOR: its one
 # coverage dump must be whole (the module's .gcda file, its end and done
-# frames), and the stack it took at most LIMIT bytes.
+# frames), it must call no allocator, and the stack it took must be at
+# most LIMIT bytes.
 foreach(var PROGRAM EMULATOR LIMIT)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "CheckCoverageStack: ${var} is not set")
@@ -11,6 +12,9 @@ execute_process(COMMAND ${EMULATOR} ${PROGRAM}
 if(NOT status EQUAL 0
    OR NOT out MATCHES "#BT-GCOV begin 1\n#BT-GCOV file [^\n]*CoverageModuleProbe[^\n]*[.]gcda\n(#BT-GCOV data [0-9a-f]+\n)+#BT-GCOV end [1-9][0-9]* [0-9a-f]+\n#BT-GCOV done 1\n")
   message(FATAL_ERROR "no whole dump (status ${status}):\n${out}${err}")
+endif()
+if(NOT out MATCHES "\ndump heap calls 0\n")
+  message(FATAL_ERROR "the coverage dump called the C library's allocator:\n${out}")
 endif()
 if(NOT out MATCHES "\ndump stack ([0-9]+)\n")
   message(FATAL_ERROR "the dump took more stack than the probe measures:\n${out}")

@@ -3,8 +3,10 @@
    instrumented) and the dump that the run loop makes after each test,
    then finds the deepest word the dump changed and prints
    "dump stack <bytes>", or "dump stack over <bytes>" when it wrote below
-   all that was filled. Nothing may interrupt the run: the words below the
-   stack pointer are free only while nothing else pushes there. */
+   all that was filled. It also counts the calls of malloc, calloc and
+   realloc during the dump (the link wraps them) and prints
+   "dump heap calls <n>". Nothing may interrupt the run: the words below
+   the stack pointer are free only while nothing else pushes there. */
 #include <stddef.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -20,6 +22,31 @@ enum {
   ProbeFilledBytes = 3072
 };
 static const uint32_t ProbePattern = 0x5a17c0deu;
+
+/* The link wraps the C library's allocators (--wrap) with these. */
+void* __real_malloc(size_t size);
+void* __real_calloc(size_t count, size_t size);
+void* __real_realloc(void* block, size_t size);
+void* __wrap_malloc(size_t size);
+void* __wrap_calloc(size_t count, size_t size);
+void* __wrap_realloc(void* block, size_t size);
+
+static volatile unsigned ProbeHeapCalls;
+
+void* __wrap_malloc(size_t size) {
+  ++ProbeHeapCalls;
+  return __real_malloc(size);
+}
+
+void* __wrap_calloc(size_t count, size_t size) {
+  ++ProbeHeapCalls;
+  return __real_calloc(count, size);
+}
+
+void* __wrap_realloc(void* block, size_t size) {
+  ++ProbeHeapCalls;
+  return __real_realloc(block, size);
+}
 
 /* An address just below the caller's frame. */
 static __attribute__((noinline)) uintptr_t ProbeStackHere(void) {
@@ -46,13 +73,17 @@ static __attribute__((noinline)) size_t ProbeUsed(uintptr_t top) {
 int main(void) {
   uintptr_t top;
   size_t used;
+  unsigned heap_calls;
   /* The C library's first output sets up its buffers: not the dump's. */
   (void)printf("module %d\n", CoverageStackModule(3));
   (void)fflush(stdout);
   top = ProbeStackHere();
   ProbeFill(top);
+  ProbeHeapCalls = 0;
   UnityCoverageTestEnd();
+  heap_calls = ProbeHeapCalls;
   used = ProbeUsed(top);
+  (void)printf("dump heap calls %u\n", heap_calls);
   if (used == 0) {
     (void)printf("dump stack over %u\n", (unsigned)(ProbeGapBytes + ProbeFilledBytes));
   } else {
