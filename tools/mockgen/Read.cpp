@@ -355,8 +355,8 @@ bool HidesGeneratedName(const std::string& name) {
       "line", "record", "block", "toReturn", "Mock", "NULL", "GlobalExpectCount",
       "GlobalVerifyOrder", "GlobalOrderError", "memcpy", "memset", "free",
       "int32_t", "uint32_t", "int64_t", "uint64_t", "uintptr_t", "size_t",
-      // the options' locals
-      "calls", "order", "usedUp",
+      // the options' locals, and what a mock that does not return calls
+      "calls", "order", "usedUp", "options", "unchecked", "longjmp",
       // the spies' locals
       "spy", "call",
       // C++ keywords that are plain names in C
@@ -370,8 +370,11 @@ bool HidesGeneratedName(const std::string& name) {
       "static_assert", "static_cast", "template", "this", "thread_local",
       "throw", "true", "try", "typeid", "typename", "using", "virtual",
       "wchar_t", "xor", "xor_eq"};
-  return kUsed.count(name) != 0 || StartsWith(name, "Unity") ||
-         StartsWith(name, "CMock") || StartsWith(name, "cmock_");
+  // Mock<Name>_Verify and the like are the module's functions; a name with
+  // _CMock in it may be one of the types an option adds (<f>_CMockOptions).
+  return kUsed.count(name) != 0 || StartsWith(name, "Unity") || StartsWith(name, "Mock") ||
+         StartsWith(name, "CMock") || StartsWith(name, "cmock_") ||
+         name.find("_CMock") != std::string::npos;
 }
 
 // True when a token within extent says that a function does not return.

@@ -110,6 +110,11 @@ void Device_ids(DeviceIds ids);
    mock compiles only as C. */
 _Noreturn void Device_halt(uint8_t code);
 void Device_count(_Atomic uint32_t* counter);
+
+#elif defined(CASE_ARGUMENTS_NAMED_LIKE_GENERATED_CODE)
+/* Arguments named like the locals, types and functions of the mock. */
+uint8_t Device_take(uint8_t* options, uint8_t* unchecked, uint8_t Device_take_CMockOptions);
+void Device_stop(uint8_t longjmp, uint8_t MockDevice_Verify) __attribute__((noreturn));
 #endif
 
 #endif /* DEVICE_H */
