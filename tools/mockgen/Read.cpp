@@ -455,6 +455,43 @@ std::string PointerTo(const std::string& element) {
   return tidy.substr(0, bracket) + "(*)" + tidy.substr(bracket);
 }
 
+// True when type is or holds (through pointers and arrays) an array whose
+// length is an expression of the other arguments ("data[n]", "[*]"): the
+// mock's own declarations cannot spell it.
+bool HasVariableLength(CXType type) {
+  for (CXType t = clang_getCanonicalType(type);; ) {
+    if (t.kind == CXType_VariableArray) return true;
+    if (t.kind == CXType_Pointer) {
+      t = clang_getCanonicalType(clang_getPointeeType(t));
+    } else if (IsArray(t)) {
+      t = clang_getCanonicalType(clang_getArrayElementType(t));
+    } else {
+      return false;
+    }
+  }
+}
+
+// True when the struct, union or enum that type is or points to is
+// declared inside the function's own declaration (void f(enum {A, B} e)):
+// no declaration outside it can name that type.
+bool DeclaredWithin(CXType type, CXCursor function) {
+  CXType t = clang_getCanonicalType(type);
+  while (t.kind == CXType_Pointer || IsArray(t)) {
+    t = clang_getCanonicalType(t.kind == CXType_Pointer ? clang_getPointeeType(t)
+                                                        : clang_getArrayElementType(t));
+  }
+  if (t.kind != CXType_Record && t.kind != CXType_Enum) return false;
+  const CXCursor decl = clang_getTypeDeclaration(t);
+  unsigned line = 0, column = 0, start = 0, startColumn = 0, end = 0, endColumn = 0;
+  clang_getSpellingLocation(clang_getCursorLocation(decl), nullptr, &line, &column, nullptr);
+  const CXSourceRange extent = clang_getCursorExtent(function);
+  clang_getSpellingLocation(clang_getRangeStart(extent), nullptr, &start, &startColumn, nullptr);
+  clang_getSpellingLocation(clang_getRangeEnd(extent), nullptr, &end, &endColumn, nullptr);
+  const bool afterStart = line > start || (line == start && column >= startColumn);
+  const bool beforeEnd = line < end || (line == end && column <= endColumn);
+  return afterStart && beforeEnd;
+}
+
 // Fills function from the declaration; returns the reason it cannot be
 // mocked, or empty.
 std::string DescribeFunction(CXCursor cursor, Function* function) {
@@ -498,6 +535,13 @@ std::string DescribeFunction(CXCursor cursor, Function* function) {
     // The function type has no top-level qualifiers, as the definition may
     // have them.
     const CXType argType = clang_getArgType(type, static_cast<unsigned>(i));
+    if (HasVariableLength(argType)) {
+      return "argument '" + arg.name + "' is or points to a variable-length array";
+    }
+    if (DeclaredWithin(argType, cursor)) {
+      return "argument '" + arg.name + "' is of a type declared in the argument list, "
+             "which no other declaration can name";
+    }
     if (IsArray(argType)) {
       // An array argument is a pointer to its first element, compared by
       // address as every pointer is. The parameters keep the declared array
@@ -506,8 +550,18 @@ std::string DescribeFunction(CXCursor cursor, Function* function) {
       const CXType array = argType.kind == CXType_Typedef ? clang_getCanonicalType(argType)
                                                           : argType;
       arg.type = Tidy(Text(clang_getTypeSpelling(argType)));
-      arg.store = PointerTo(Text(clang_getTypeSpelling(clang_getArrayElementType(array))));
-      DescribePointee(clang_getArrayElementType(array), &arg);
+      // A typedef of a const (or volatile) array carries the qualifier on
+      // the array, not on its element type: the pointer keeps it.
+      const CXType element = clang_getArrayElementType(array);
+      std::string pointee = Text(clang_getTypeSpelling(element));
+      const bool constArray = clang_isConstQualifiedType(array) != 0;
+      const bool volatileArray = clang_isVolatileQualifiedType(array) != 0;
+      if (volatileArray && !clang_isVolatileQualifiedType(element)) pointee = "volatile " + pointee;
+      if (constArray && !clang_isConstQualifiedType(element)) pointee = "const " + pointee;
+      arg.store = PointerTo(pointee);
+      DescribePointee(element, &arg);
+      arg.writable = arg.writable && !constArray;
+      arg.isVolatile = arg.isVolatile || volatileArray;
     } else {
       std::string why;
       arg.shape = Describe(argType, &why);

@@ -118,13 +118,15 @@ int Run(int argc, char** argv) {
 
   // A C header that C++ reads too may lack a linkage of its own; one that
   // only C reads gets a mock that only C compiles. C11's keywords
-  // (_Noreturn, _Atomic, _Alignas...) are extensions to libclang's C++ but
-  // errors to other C++ compilers, so C++ reads a header only without them.
+  // (_Noreturn, _Atomic, _Alignas...) and variable-length array arguments
+  // are extensions to libclang's C++ but errors to other C++ compilers, so
+  // C++ reads a header only without them.
   Language language = Language::Cxx;
   if (cHeader) {
     ParsedSource cxx;
     std::vector<std::string> cxxArgs = compilerArgs;
     cxxArgs.push_back("-Werror=c11-extensions");
+    cxxArgs.push_back("-Werror=vla-extension");
     if (!ParseSourceAs(kTool, header, kLanguageCxx, cxxArgs, false, &cxx)) {
       language = Language::COnly;
     } else {

@@ -115,6 +115,21 @@ void Device_count(_Atomic uint32_t* counter);
 /* Arguments named like the locals, types and functions of the mock. */
 uint8_t Device_take(uint8_t* options, uint8_t* unchecked, uint8_t Device_take_CMockOptions);
 void Device_stop(uint8_t longjmp, uint8_t MockDevice_Verify) __attribute__((noreturn));
+
+#elif defined(CASE_CONST_ARRAY_TYPEDEF)
+/* The const of a typedef of an array is the array's, not its element's. */
+typedef const uint8_t DeviceKey[16];
+typedef volatile uint32_t DeviceRegisters[4];
+void Device_unlock(DeviceKey key, DeviceRegisters registers);
+
+#elif defined(CASE_VARIABLE_LENGTH)
+void Device_fill(uint8_t count, uint8_t bytes[count]);
+
+#elif defined(CASE_POINTER_TO_VARIABLE_LENGTH)
+void Device_rows(uint8_t width, uint8_t (*rows)[width]);
+
+#elif defined(CASE_TYPE_IN_ARGUMENTS)
+void Device_pick(enum { DeviceLeft, DeviceRight } side);
 #endif
 
 #endif /* DEVICE_H */
