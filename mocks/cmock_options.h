@@ -3,7 +3,9 @@
    repeat count and unchecked arguments, the contents behind a pointer
    argument copied into the arena (compared with the call's, or written
    through the call's pointer), and the per-function modes that answer a
-   call no expectation is waiting for (any number of calls, a callback).
+   call no expectation is waiting for (any number of calls, a callback,
+   spy mode), with the log that spy mode keeps of every call, the checks
+   over it and the sequences of values its calls are answered with.
    An expectation's options live in an arena block of their own, made when
    the first is set, so a record without options holds only the 2 bytes
    that would name them. Nothing is kept on the heap, and no pointer that a

@@ -83,3 +83,19 @@ void test_SpiesCxx_logDoesNotFit(void)
   CMock_Guts_MemNew(CMock_Guts_MemBytesFree() - 8);
   I2c_delay(10);
 }
+
+void test_SpiesCxx_calledBeforeNeedsTheFirstCall(void)
+{
+  I2c_delay_CMockSpy();
+  I2c_status_CMockSpy();
+  I2c_delay(10);
+  BT_CALLED_BEFORE(I2c_status, 0, I2c_delay, 0);
+}
+
+void test_SpiesCxx_sequenceDoesNotFit(void)
+{
+  static const I2cStatus states[3] = {{1, 0, 100}, {1, 0, 100}, {0, 0, 100}};
+  I2c_status_CMockSpy();
+  CMock_Guts_MemNew(CMock_Guts_MemBytesFree() - 8);
+  I2c_status_CMockOutputSequence_status(states, 1, 3);
+}

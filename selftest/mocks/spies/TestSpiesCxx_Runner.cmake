@@ -5,4 +5,6 @@ set(BLINKYTEST_TESTS
   "test_SpiesCxx_sequences"
   "test_SpiesCxx_calledBeforeFails"
   "test_SpiesCxx_logDoesNotFit"
+  "test_SpiesCxx_calledBeforeNeedsTheFirstCall"
+  "test_SpiesCxx_sequenceDoesNotFit"
 )

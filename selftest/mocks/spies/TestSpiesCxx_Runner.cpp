@@ -8,6 +8,8 @@ void test_SpiesCxx_callbackBeforeSpy(void);
 void test_SpiesCxx_sequences(void);
 void test_SpiesCxx_calledBeforeFails(void);
 void test_SpiesCxx_logDoesNotFit(void);
+void test_SpiesCxx_calledBeforeNeedsTheFirstCall(void);
+void test_SpiesCxx_sequenceDoesNotFit(void);
 
 static const UnityTestEntry Tests[] = {
   {test_SpiesCxx_logAndQuery, "test_SpiesCxx_logAndQuery", 19},
@@ -15,13 +17,15 @@ static const UnityTestEntry Tests[] = {
   {test_SpiesCxx_sequences, "test_SpiesCxx_sequences", 49},
   {test_SpiesCxx_calledBeforeFails, "test_SpiesCxx_calledBeforeFails", 68},
   {test_SpiesCxx_logDoesNotFit, "test_SpiesCxx_logDoesNotFit", 80},
+  {test_SpiesCxx_calledBeforeNeedsTheFirstCall, "test_SpiesCxx_calledBeforeNeedsTheFirstCall", 87},
+  {test_SpiesCxx_sequenceDoesNotFit, "test_SpiesCxx_sequenceDoesNotFit", 95},
 };
 
 static const UnityMockModule Mocks[] = {
   {MockI2c_Init, MockI2c_Verify, MockI2c_Destroy},
 };
 
-static const UnityRunner Runner = {"selftest/mocks/spies/TestSpiesCxx.cpp", Tests, 5, Mocks, 1,
+static const UnityRunner Runner = {"selftest/mocks/spies/TestSpiesCxx.cpp", Tests, 7, Mocks, 1,
                                    CMock_Guts_MemBytesUsed, 0, 0};
 
 int main(int argc, char** argv) { return UnityRunTable(&Runner, argc, argv); }
