@@ -15,12 +15,16 @@ extern "C" {
    contents: a write whose 16 data bytes are compared with a copy.
    output: a read that gets 16 bytes written into the caller's buffer.
    any: one any-number mode on the read, then N unchecked calls.
-   callback: one callback for the read, then N calls answered by it. */
+   callback: one callback for the read, then N calls answered by it.
+   spy: one spy mode on the write, then N calls, each logged (GoogleMock:
+     saving its arguments).
+   spy16: the same, each call's 16 data bytes copied into the log too.
+   range: a wait expected within 10 to 20 ms, N times, and the N calls. */
 enum { OptionsPlain, OptionsContents, OptionsOutput, OptionsAny, OptionsCallback,
-       OptionsRowCount };
+       OptionsSpy, OptionsSpy16, OptionsRange, OptionsRowCount };
 
-static const char* const kOptionsRow[OptionsRowCount] = {"plain", "contents", "output",
-                                                         "any", "callback"};
+static const char* const kOptionsRow[OptionsRowCount] = {
+    "plain", "contents", "output", "any", "callback", "spy", "spy16", "range"};
 
 /* The sizes of the rows; 100 contents records fill a third of the arena. */
 static const uint32_t kOptionsSizes[] = {1, 10, 100};

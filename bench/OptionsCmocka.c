@@ -39,6 +39,8 @@ I2cResult I2c_read(uint8_t address, uint8_t* buffer, uint16_t length) {
   return (I2cResult)mock();
 }
 
+void I2c_delay(uint16_t ms) { check_expected(ms); }
+
 void BenchOptionsRegion(int row, uint32_t n) __attribute__((noinline));
 void BenchOptionsRegion(int row, uint32_t n) {
   uint32_t i;
@@ -68,6 +70,9 @@ void BenchOptionsRegion(int row, uint32_t n) {
         will_return(I2c_read, I2C_OK);
       }
       break;
+    case OptionsRange:
+      for (i = 0; i < n; ++i) expect_in_range(I2c_delay, ms, 10, 20);
+      break;
     default:
       expect_any_always(I2c_read, address);
       expect_any_always(I2c_read, buffer);
@@ -78,6 +83,8 @@ void BenchOptionsRegion(int row, uint32_t n) {
   for (i = 0; i < n; ++i) {
     if (row == OptionsContents) {
       (void)I2c_write(0x44, g_buffer, 16);
+    } else if (row == OptionsRange) {
+      I2c_delay(15);
     } else {
       (void)I2c_read(0x44, g_buffer, 16);
     }
@@ -105,15 +112,20 @@ static void RowTest(void** state) {
   if (c->dump) CALLGRIND_DUMP_STATS_AT(c->name);
 }
 
-enum { kRows = OptionsCallback, kSizes = sizeof kOptionsSizes / sizeof kOptionsSizes[0] };
+/* The rows that cmocka has: all but the callback and the spied calls. */
+static const int kCmockaRows[] = {OptionsPlain, OptionsContents, OptionsOutput, OptionsAny,
+                                  OptionsRange};
+enum { kRows = sizeof kCmockaRows / sizeof kCmockaRows[0],
+       kSizes = sizeof kOptionsSizes / sizeof kOptionsSizes[0] };
 
 static int RunRows(uint32_t only, int dump) {
   static RowCase cases[kRows * kSizes];
   static struct CMUnitTest tests[kRows * kSizes];
   size_t count = 0;
-  int row;
+  size_t r;
   size_t k;
-  for (row = 0; row < kRows; ++row) {
+  for (r = 0; r < kRows; ++r) {
+    const int row = kCmockaRows[r];
     for (k = 0; k < kSizes; ++k) {
       RowCase* c = &cases[count];
       if (only != 0 && kOptionsSizes[k] != only) continue;

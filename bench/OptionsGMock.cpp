@@ -1,6 +1,8 @@
 // The options rows with GoogleMock's equivalents: ElementsAreArray on a
-// pointer and length, SetArrayArgument, WillRepeatedly and Invoke, on
-// free I2c functions forwarding to one global StrictMock.
+// pointer and length, SetArrayArgument, WillRepeatedly and Invoke, SaveArg
+// (and an Invoke that copies 16 bytes) for the spied calls, AllOf(Ge, Le)
+// for the range, on free I2c functions forwarding to one global
+// StrictMock.
 //   OptionsGMock rows           one callgrind dump per row
 //   OptionsGMock heap [none]    every row once (none: no row), for memcheck
 // Under callgrind it runs with --toggle-collect=BenchOptionsRegion.
@@ -15,14 +17,18 @@
 #include "OptionsBench.h"
 
 using ::testing::_;
+using ::testing::AllOf;
 using ::testing::AnyNumber;
 using ::testing::Args;
 using ::testing::DoAll;
 using ::testing::ElementsAreArray;
+using ::testing::Ge;
 using ::testing::InSequence;
 using ::testing::Invoke;
 using ::testing::Mock;
+using ::testing::Le;
 using ::testing::Return;
+using ::testing::SaveArg;
 using ::testing::SetArrayArgument;
 using ::testing::StrictMock;
 
@@ -30,6 +36,7 @@ class I2cMock {
  public:
   MOCK_METHOD(I2cResult, I2c_write, (uint8_t address, const uint8_t* data, uint16_t length));
   MOCK_METHOD(I2cResult, I2c_read, (uint8_t address, uint8_t* buffer, uint16_t length));
+  MOCK_METHOD(void, I2c_delay, (uint16_t ms));
 };
 
 static StrictMock<I2cMock>* g_mock;
@@ -40,9 +47,25 @@ I2cResult I2c_write(uint8_t address, const uint8_t* data, uint16_t length) {
 I2cResult I2c_read(uint8_t address, uint8_t* buffer, uint16_t length) {
   return g_mock->I2c_read(address, buffer, length);
 }
+void I2c_delay(uint16_t ms) { g_mock->I2c_delay(ms); }
 
 static uint8_t g_bytes[16];
 static uint8_t g_buffer[16];
+
+// What the spy rows keep of each call: its arguments, and for spy16 the
+// 16 bytes behind data, appended to a history as a spy's log keeps them.
+static uint8_t g_address;
+static const uint8_t* g_data;
+static uint16_t g_length;
+static uint8_t g_saved[100][16];
+static uint32_t g_savedCount;
+
+static I2cResult Save16(uint8_t address, const uint8_t* data, uint16_t length) {
+  (void)address;
+  (void)length;
+  memcpy(g_saved[g_savedCount++ % 100], data, 16);
+  return I2C_OK;
+}
 
 static I2cResult Answer(uint8_t address, uint8_t* buffer, uint16_t length) {
   (void)address;
@@ -76,14 +99,33 @@ extern "C" __attribute__((noinline)) void BenchOptionsRegion(int row, uint32_t n
       case OptionsAny:
         EXPECT_CALL(mock, I2c_read(_, _, _)).Times(AnyNumber()).WillRepeatedly(Return(I2C_OK));
         break;
-      default:
+      case OptionsCallback:
         EXPECT_CALL(mock, I2c_read(_, _, _)).Times(AnyNumber()).WillRepeatedly(Invoke(Answer));
+        break;
+      case OptionsSpy:
+        EXPECT_CALL(mock, I2c_write(_, _, _))
+            .Times(AnyNumber())
+            .WillRepeatedly(DoAll(SaveArg<0>(&g_address), SaveArg<1>(&g_data),
+                                  SaveArg<2>(&g_length), Return(I2C_OK)));
+        break;
+      case OptionsSpy16:
+        EXPECT_CALL(mock, I2c_write(_, _, _))
+            .Times(AnyNumber())
+            .WillRepeatedly(DoAll(SaveArg<0>(&g_address), SaveArg<1>(&g_data),
+                                  SaveArg<2>(&g_length), Invoke(Save16)));
+        break;
+      default:
+        for (uint32_t i = 0; i < n; ++i) {
+          EXPECT_CALL(mock, I2c_delay(AllOf(Ge(10), Le(20))));
+        }
         break;
     }
   }
   for (uint32_t i = 0; i < n; ++i) {
-    if (row == OptionsContents) {
+    if (row == OptionsContents || row == OptionsSpy || row == OptionsSpy16) {
       (void)I2c_write(0x44, g_buffer, 16);
+    } else if (row == OptionsRange) {
+      I2c_delay(15);
     } else {
       (void)I2c_read(0x44, g_buffer, 16);
     }

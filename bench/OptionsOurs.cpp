@@ -1,7 +1,8 @@
 // Instruction counts of the options of a generated mock (mockgen's mock of
 // the sensor example's I2c.h with OPTIONS): a 16-byte contents compare, a
-// 16-byte output, any number of calls and a callback, beside a plain
-// expectation at the same N.
+// 16-byte output, any number of calls, a callback, a spied call with and
+// without its 16 bytes and a range match, beside a plain expectation at
+// the same N.
 //   OptionsOurs rows           one callgrind dump per row
 //   OptionsOurs heap [none]    every row once (none: no row), for memcheck
 // Under callgrind it runs with --toggle-collect=BenchOptionsRegion.
@@ -23,6 +24,10 @@ void tearDown(void) {}
 
 static uint8_t g_bytes[16];
 static uint8_t g_buffer[16];
+// What a spy row logged, read before the region ends; the log itself is
+// gone with the arena's reset.
+static uint32_t g_loggedCount;
+static uint8_t g_loggedByte;
 
 static I2cResult Answer(uint8_t address, uint8_t* buffer, uint16_t length,
                         uint32_t calls) {
@@ -60,9 +65,29 @@ extern "C" __attribute__((noinline)) void BenchOptionsRegion(int row, uint32_t n
       I2c_read_CMockAnyNumber(I2C_OK);
       for (uint32_t i = 0; i < n; ++i) (void)I2c_read(0x44, g_buffer, 16);
       break;
-    default:
+    case OptionsCallback:
       I2c_read_CMockCallback(Answer);
       for (uint32_t i = 0; i < n; ++i) (void)I2c_read(0x44, g_buffer, 16);
+      break;
+    case OptionsSpy:
+    case OptionsSpy16:
+      I2c_write_CMockSpy(I2C_OK);
+      if (row == OptionsSpy16) I2c_write_CMockSpyContents_data(16);
+      for (uint32_t i = 0; i < n; ++i) (void)I2c_write(0x44, g_buffer, 16);
+      {
+        const I2c_write_CMockCall* last = I2c_write_CMockCallAt(n - 1);
+        g_loggedCount = I2c_write_CMockCallCount();
+        g_loggedByte = last != NULL && last->data_CMockContents != NULL
+                           ? last->data_CMockContents[15]
+                           : 0;
+      }
+      break;
+    default:
+      for (uint32_t i = 0; i < n; ++i) {
+        I2c_delay_CMockExpect((UnityLine)i, 0);
+        I2c_delay_CMockRange_ms((UnityLine)i, 10, 20);
+      }
+      for (uint32_t i = 0; i < n; ++i) I2c_delay(15);
       break;
   }
   MockI2c_Verify();
@@ -95,6 +120,11 @@ static void Run(int row, uint32_t n) {
   Scenario();
   if (row == OptionsOutput && memcmp(g_buffer, g_bytes, 16) != 0) {
     fprintf(stderr, "row output/%u wrote nothing\n", n);
+    exit(1);
+  }
+  if ((row == OptionsSpy || row == OptionsSpy16) &&
+      (g_loggedCount != n || g_loggedByte != (row == OptionsSpy16 ? g_buffer[15] : 0))) {
+    fprintf(stderr, "row %s/%u logged %u calls\n", kOptionsRow[row], n, g_loggedCount);
     exit(1);
   }
 }

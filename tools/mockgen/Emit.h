@@ -139,6 +139,10 @@ std::string OptionHelpers(const Function& f);
 // Statements of the verify step for f ahead of the test of its queue.
 std::string OptionVerifyStart(const Function& f);
 
+// Statements of f's mocked function once its record is taken: a count
+// whose turn has passed gives way to the next record.
+std::string OptionRetire(const Function& f);
+
 // Statements of f's mocked function before its record is taken.
 std::string OptionCallStart(const Function& f);
 

@@ -361,8 +361,18 @@ std::string OptionVerifyStart(const Function& f) {
 
 std::string OptionCallStart(const Function& f) {
   if (!HasOptions(f)) return "";
-  return "  const uint32_t calls = Mock." + f.name + "_Calls++;\n" + SpyCallStart(f) + "  " +
-         f.name + "_CMockRetire(0);\n";
+  return "  const uint32_t calls = Mock." + f.name + "_Calls++;\n" + SpyCallStart(f);
+}
+
+std::string OptionRetire(const Function& f) {
+  if (!HasOptions(f)) return "";
+  // Only a record with options can be a count: a call that finds none
+  // waiting (any number, spy) or a plain record pays no more.
+  std::string out = "  if (record != NULL && record->OptionsAt != 0u) {\n";
+  out += "    " + f.name + "_CMockRetire(0);\n";
+  out += Wide(f) ? "    block = " + Queue(f) + ";\n    record = " + RecordIn(f, "block") + ";\n"
+                 : "    record = " + Queue(f) + ";\n";
+  return out + "  }\n";
 }
 
 std::string OptionNoRecord(const Function& f) {

@@ -293,6 +293,7 @@ std::string MockedFunction(const std::string& module, const Function& f) {
     out += "  " + rec + "* record = " + queue + ";\n";
     if (!HasOptions(f)) out += "  " + queue + " = (" + rec + "*)CMock_Guts_MemNext(record);\n";
   }
+  out += OptionRetire(f);
   out += "  if (record == NULL) {\n";
   out += OptionNoRecord(f);
   out += "    UnityFail(" + Message(f, "called more times than expected.") + ", line);\n";

@@ -245,13 +245,18 @@ I2cResult I2c_write(uint8_t address, const uint8_t* data, uint16_t length) {
   if (Mock.I2c_write_Spy != NULL && Mock.I2c_write_Spy->On) {
     I2c_write_CMockLog(address, data, length);
   }
-  I2c_write_CMockRetire(0);
   void* block = Mock.I2c_write_Queue;
   I2c_write_Expectation* record = CMOCK_GUTS_RECORD(I2c_write_Expectation, block);
+  if (record != NULL && record->OptionsAt != 0u) {
+    I2c_write_CMockRetire(0);
+    block = Mock.I2c_write_Queue;
+    record = CMOCK_GUTS_RECORD(I2c_write_Expectation, block);
+  }
   if (record == NULL) {
     if (Mock.I2c_write_Callback != NULL) {
       return Mock.I2c_write_Callback(address, data, length, calls);
     }
+    if (Mock.I2c_write_AnyNumber && Mock.I2c_write_Spy == NULL) return Mock.I2c_write_AnyReturn;
     if (Mock.I2c_write_AnyNumber ||
         (Mock.I2c_write_Spy != NULL && Mock.I2c_write_Spy->On)) {
       return I2c_write_CMockAnswer();
@@ -652,13 +657,18 @@ I2cResult I2c_read(uint8_t address, uint8_t* buffer, uint16_t length) {
   if (Mock.I2c_read_Spy != NULL && Mock.I2c_read_Spy->On) {
     I2c_read_CMockLog(address, buffer, length);
   }
-  I2c_read_CMockRetire(0);
   void* block = Mock.I2c_read_Queue;
   I2c_read_Expectation* record = CMOCK_GUTS_RECORD(I2c_read_Expectation, block);
+  if (record != NULL && record->OptionsAt != 0u) {
+    I2c_read_CMockRetire(0);
+    block = Mock.I2c_read_Queue;
+    record = CMOCK_GUTS_RECORD(I2c_read_Expectation, block);
+  }
   if (record == NULL) {
     if (Mock.I2c_read_Callback != NULL) {
       return Mock.I2c_read_Callback(address, buffer, length, calls);
     }
+    if (Mock.I2c_read_AnyNumber && Mock.I2c_read_Spy == NULL) return Mock.I2c_read_AnyReturn;
     if (Mock.I2c_read_AnyNumber ||
         (Mock.I2c_read_Spy != NULL && Mock.I2c_read_Spy->On)) {
       return I2c_read_CMockAnswer(buffer);
@@ -1085,14 +1095,19 @@ void I2c_status(I2cStatus* status) {
   if (Mock.I2c_status_Spy != NULL && Mock.I2c_status_Spy->On) {
     I2c_status_CMockLog(status);
   }
-  I2c_status_CMockRetire(0);
   void* block = Mock.I2c_status_Queue;
   I2c_status_Expectation* record = CMOCK_GUTS_RECORD(I2c_status_Expectation, block);
+  if (record != NULL && record->OptionsAt != 0u) {
+    I2c_status_CMockRetire(0);
+    block = Mock.I2c_status_Queue;
+    record = CMOCK_GUTS_RECORD(I2c_status_Expectation, block);
+  }
   if (record == NULL) {
     if (Mock.I2c_status_Callback != NULL) {
       Mock.I2c_status_Callback(status, calls);
       return;
     }
+    if (Mock.I2c_status_AnyNumber && Mock.I2c_status_Spy == NULL) return;
     if (Mock.I2c_status_AnyNumber ||
         (Mock.I2c_status_Spy != NULL && Mock.I2c_status_Spy->On)) {
       I2c_status_CMockAnswer(status);
@@ -1354,13 +1369,17 @@ void I2c_delay(uint16_t ms) {
   if (Mock.I2c_delay_Spy != NULL && Mock.I2c_delay_Spy->On) {
     I2c_delay_CMockLog(ms);
   }
-  I2c_delay_CMockRetire(0);
   I2c_delay_Expectation* record = Mock.I2c_delay_Queue;
+  if (record != NULL && record->OptionsAt != 0u) {
+    I2c_delay_CMockRetire(0);
+    record = Mock.I2c_delay_Queue;
+  }
   if (record == NULL) {
     if (Mock.I2c_delay_Callback != NULL) {
       Mock.I2c_delay_Callback(ms, calls);
       return;
     }
+    if (Mock.I2c_delay_AnyNumber && Mock.I2c_delay_Spy == NULL) return;
     if (Mock.I2c_delay_AnyNumber ||
         (Mock.I2c_delay_Spy != NULL && Mock.I2c_delay_Spy->On)) {
       return;
