@@ -231,8 +231,11 @@ std::string SpyCallStart(const Function& f) {
 std::string SpyNoRecord(const Function& f) {
   // Any-number mode without spy state (no spy, no sequence) answers at
   // once, as it did before spies.
-  std::string out = "    if (Mock." + f.name + "_AnyNumber && " + Spy(f) + " == NULL) return" +
-                    (f.returns ? " Mock." + f.name + "_AnyReturn" : "") + ";\n";
+  std::string out;
+  if (f.returns || HasAnswer(f)) {
+    out = "    if (Mock." + f.name + "_AnyNumber && " + Spy(f) + " == NULL) return" +
+          (f.returns ? " Mock." + f.name + "_AnyReturn" : "") + ";\n";
+  }
   out += "    if (Mock." + f.name + "_AnyNumber ||\n        (" + Spy(f) +
                     " != NULL && " + Spy(f) + "->On)) {\n";
   const std::string answer = f.name + "_CMockAnswer(" + CallArgs(f, true) + ")";

@@ -1379,7 +1379,6 @@ void I2c_delay(uint16_t ms) {
       Mock.I2c_delay_Callback(ms, calls);
       return;
     }
-    if (Mock.I2c_delay_AnyNumber && Mock.I2c_delay_Spy == NULL) return;
     if (Mock.I2c_delay_AnyNumber ||
         (Mock.I2c_delay_Spy != NULL && Mock.I2c_delay_Spy->On)) {
       return;

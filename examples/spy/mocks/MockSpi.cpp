@@ -173,8 +173,11 @@ void Spi_select(uint8_t on) {
   if (Mock.Spi_select_Spy != NULL && Mock.Spi_select_Spy->On) {
     Spi_select_CMockLog(on);
   }
-  Spi_select_CMockRetire(0);
   Spi_select_Expectation* record = Mock.Spi_select_Queue;
+  if (record != NULL && record->OptionsAt != 0u) {
+    Spi_select_CMockRetire(0);
+    record = Mock.Spi_select_Queue;
+  }
   if (record == NULL) {
     if (Mock.Spi_select_Callback != NULL) {
       Mock.Spi_select_Callback(on, calls);
@@ -434,13 +437,18 @@ SpiResult Spi_send(const uint8_t* data, uint16_t length) {
   if (Mock.Spi_send_Spy != NULL && Mock.Spi_send_Spy->On) {
     Spi_send_CMockLog(data, length);
   }
-  Spi_send_CMockRetire(0);
   void* block = Mock.Spi_send_Queue;
   Spi_send_Expectation* record = CMOCK_GUTS_RECORD(Spi_send_Expectation, block);
+  if (record != NULL && record->OptionsAt != 0u) {
+    Spi_send_CMockRetire(0);
+    block = Mock.Spi_send_Queue;
+    record = CMOCK_GUTS_RECORD(Spi_send_Expectation, block);
+  }
   if (record == NULL) {
     if (Mock.Spi_send_Callback != NULL) {
       return Mock.Spi_send_Callback(data, length, calls);
     }
+    if (Mock.Spi_send_AnyNumber && Mock.Spi_send_Spy == NULL) return Mock.Spi_send_AnyReturn;
     if (Mock.Spi_send_AnyNumber ||
         (Mock.Spi_send_Spy != NULL && Mock.Spi_send_Spy->On)) {
       return Spi_send_CMockAnswer();
@@ -783,13 +791,18 @@ SpiResult Spi_receive(uint8_t* buffer, uint16_t length) {
   if (Mock.Spi_receive_Spy != NULL && Mock.Spi_receive_Spy->On) {
     Spi_receive_CMockLog(buffer, length);
   }
-  Spi_receive_CMockRetire(0);
   void* block = Mock.Spi_receive_Queue;
   Spi_receive_Expectation* record = CMOCK_GUTS_RECORD(Spi_receive_Expectation, block);
+  if (record != NULL && record->OptionsAt != 0u) {
+    Spi_receive_CMockRetire(0);
+    block = Mock.Spi_receive_Queue;
+    record = CMOCK_GUTS_RECORD(Spi_receive_Expectation, block);
+  }
   if (record == NULL) {
     if (Mock.Spi_receive_Callback != NULL) {
       return Mock.Spi_receive_Callback(buffer, length, calls);
     }
+    if (Mock.Spi_receive_AnyNumber && Mock.Spi_receive_Spy == NULL) return Mock.Spi_receive_AnyReturn;
     if (Mock.Spi_receive_AnyNumber ||
         (Mock.Spi_receive_Spy != NULL && Mock.Spi_receive_Spy->On)) {
       return Spi_receive_CMockAnswer(buffer);
