@@ -59,6 +59,9 @@ struct Function {
   std::vector<Argument> args;
   bool returns = false;
   bool noReturn = false;
+  // Declared noexcept (or throw()), which in C++ is part of its type: the
+  // definition says so too.
+  bool noThrow = false;
   std::string returnType;
   std::string returnStore;
   std::string toReturn = "toReturn";

@@ -4,6 +4,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "Layout.h"
 #include "Source.h"
 
 bool GlobMatch(const std::string& glob, const std::string& name) {
@@ -492,6 +493,75 @@ bool DeclaredWithin(CXType type, CXCursor function) {
   return afterStart && beforeEnd;
 }
 
+// True when the function is declared not to throw: noexcept, noexcept of
+// anything but false, or throw().
+bool IsNoexcept(CXCursor cursor) {
+  const int spec = clang_getCursorExceptionSpecificationType(cursor);
+  if (spec == CXCursor_ExceptionSpecificationKind_BasicNoexcept ||
+      spec == CXCursor_ExceptionSpecificationKind_DynamicNone) {
+    return true;
+  }
+  if (spec != CXCursor_ExceptionSpecificationKind_ComputedNoexcept) return false;
+  CXTranslationUnit unit = clang_Cursor_getTranslationUnit(cursor);
+  CXToken* tokens = nullptr;
+  unsigned count = 0;
+  clang_tokenize(unit, clang_getCursorExtent(cursor), &tokens, &count);
+  bool isFalse = false;
+  for (unsigned i = 0; i + 2 < count; ++i) {
+    if (Text(clang_getTokenSpelling(unit, tokens[i])) == "noexcept") {
+      isFalse = Text(clang_getTokenSpelling(unit, tokens[i + 2])) == "false";
+    }
+  }
+  clang_disposeTokens(unit, tokens, count);
+  return !isFalse;
+}
+
+CXChildVisitResult VisitClassPart(CXCursor child, CXCursor, CXClientData data);
+
+// Empty when a struct, union or class by value is plain data that a mock
+// may copy as its bytes, zero and compare member by member; else what keeps
+// it from being so ("a destructor of its own").
+std::string NotPlainData(CXType type) {
+  CXType t = clang_getCanonicalType(type);
+  while (IsArray(t)) t = clang_getCanonicalType(clang_getArrayElementType(t));
+  if (t.kind != CXType_Record) return "";
+  std::string why;
+  clang_visitChildren(clang_getTypeDeclaration(t), VisitClassPart, &why);
+  if (why.empty() && !clang_isPODType(t)) {
+    why = "a default member initializer or another part beyond plain data";
+  }
+  return why;
+}
+
+CXChildVisitResult VisitClassPart(CXCursor child, CXCursor, CXClientData data) {
+  std::string* why = static_cast<std::string*>(data);
+  const CXCursorKind kind = clang_getCursorKind(child);
+  const std::string name = Text(clang_getCursorSpelling(child));
+  const bool defaulted = clang_CXXMethod_isDefaulted(child) != 0;
+  if (kind == CXCursor_Destructor && !defaulted) {
+    *why = "a destructor of its own";
+  } else if (kind == CXCursor_Constructor && !defaulted) {
+    *why = "a constructor of its own";
+  } else if (kind == CXCursor_CXXMethod && clang_CXXMethod_isVirtual(child)) {
+    *why = "a virtual function";
+  } else if (kind == CXCursor_CXXMethod && name == "operator=" && !defaulted) {
+    *why = "an assignment of its own";
+  } else if (kind == CXCursor_CXXBaseSpecifier) {
+    *why = clang_isVirtualBase(child) ? "a virtual base" : NotPlainData(clang_getCursorType(child));
+  } else if (kind == CXCursor_FieldDecl) {
+    const CXType field = clang_getCanonicalType(clang_getCursorType(child));
+    const CX_CXXAccessSpecifier access = clang_getCXXAccessSpecifier(child);
+    if (access == CX_CXXPrivate || access == CX_CXXProtected) {
+      *why = "a member '" + name + "' that is not public";
+    } else if (field.kind == CXType_LValueReference || field.kind == CXType_RValueReference) {
+      *why = "a reference member '" + name + "'";
+    } else {
+      *why = NotPlainData(field);
+    }
+  }
+  return why->empty() ? CXChildVisit_Continue : CXChildVisit_Break;
+}
+
 // Fills function from the declaration; returns the reason it cannot be
 // mocked, or empty.
 std::string DescribeFunction(CXCursor cursor, Function* function) {
@@ -499,6 +569,10 @@ std::string DescribeFunction(CXCursor cursor, Function* function) {
   if (type.kind == CXType_FunctionProto && clang_isFunctionTypeVariadic(type)) {
     return "it takes a variable argument list";
   }
+  if (!IsIdentifier(function->name)) {
+    return "it is an operator, and a mock defines functions of plain names";
+  }
+  function->noThrow = IsNoexcept(cursor);
   const CXType result = clang_getResultType(type);
   function->noReturn = DeclaredNoReturn(cursor) ||
                        Text(clang_getTypeSpelling(type)).find("noreturn") != std::string::npos;
@@ -507,6 +581,10 @@ std::string DescribeFunction(CXCursor cursor, Function* function) {
     std::string why;
     function->result = Describe(result, &why);
     if (!why.empty()) return "it returns " + why;
+    const std::string notPlain = NotPlainData(result);
+    if (!notPlain.empty()) {
+      return "it returns a class with " + notPlain + ", which a mock cannot copy as its bytes";
+    }
     const std::string spelling = Text(clang_getTypeSpelling(result));
     if (spelling.find("(*") != std::string::npos) {
       const CXType pointee = clang_getCanonicalType(clang_getPointeeType(clang_getCanonicalType(result)));
@@ -566,6 +644,11 @@ std::string DescribeFunction(CXCursor cursor, Function* function) {
       std::string why;
       arg.shape = Describe(argType, &why);
       if (!why.empty()) return "argument '" + arg.name + "' is " + why;
+      const std::string notPlain = NotPlainData(argType);
+      if (!notPlain.empty()) {
+        return "argument '" + arg.name + "' is a class with " + notPlain +
+               ", which a mock cannot copy as its bytes";
+      }
       arg.type = Unqualified(Text(clang_getTypeSpelling(argType)), arg.shape);
       arg.store = StoreType(argType, arg.type, arg.shape);
       if (arg.store.empty()) return "argument '" + arg.name + "' is " + kNoStoreName;

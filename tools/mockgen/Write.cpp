@@ -280,7 +280,7 @@ std::string MockedFunction(const std::string& module, const Function& f) {
   const std::string rec = RecordType(f);
   const std::string queue = Queue(f);
   std::string out = WrapSignature((f.returns ? f.returnType : "void") + " " + f.name,
-                                  CallParams(f), " {");
+                                  CallParams(f), f.noThrow ? " noexcept {" : " {");
   out += "  UnityLine line = (UnityLine)Unity.TestLine;\n";
   out += OptionCallStart(f);
   // The record is taken from its queue; a function with options moves the

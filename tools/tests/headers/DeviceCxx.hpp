@@ -20,6 +20,38 @@ typedef const DeviceCxxState DeviceCxxFixed;
 const DeviceCxxState DeviceCxx_state();
 const DeviceCxxWord DeviceCxx_word(const DeviceCxxState state);
 DeviceCxxFixed DeviceCxx_fixed();
+
+#elif defined(CASE_NOEXCEPT)
+// noexcept is part of the function's type: the mock's definitions keep it.
+void DeviceCxx_stop(uint8_t code) noexcept;
+uint8_t DeviceCxx_level() noexcept(true);
+void DeviceCxx_clear() throw();
+void DeviceCxx_start() noexcept(false);
+
+#elif defined(CASE_OWNING_CLASS)
+struct DeviceCxxBuffer {
+  ~DeviceCxxBuffer();
+  uint8_t* bytes;
+};
+void DeviceCxx_send(DeviceCxxBuffer buffer);
+
+#elif defined(CASE_PRIVATE_MEMBER)
+class DeviceCxxHandle {
+  uint32_t id;
+};
+void DeviceCxx_open(DeviceCxxHandle handle);
+
+#elif defined(CASE_MEMBER_INITIALIZER)
+struct DeviceCxxConfig {
+  uint8_t rate = 4;
+};
+DeviceCxxConfig DeviceCxx_config();
+
+#elif defined(CASE_OPERATOR)
+struct DeviceCxxId {
+  uint8_t value;
+};
+bool operator==(DeviceCxxId a, DeviceCxxId b);
 #endif
 
 #endif  // DEVICE_CXX_HPP
