@@ -118,9 +118,7 @@ void* CMock_Guts_MemNext(void* obj) {
 }
 
 void* CMock_Guts_MemAlign(void* block, uint32_t align) {
-  if (block == NULL) return NULL;
-  const uintptr_t shortOf = (0u - (uintptr_t)block) & ((uintptr_t)align - 1u);
-  return (unsigned char*)block + shortOf;
+  return CMock_Guts_AlignInline(block, align);
 }
 
 uint32_t CMock_Guts_MemBytesFree(void) {

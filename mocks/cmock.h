@@ -73,10 +73,19 @@ void* CMock_Guts_MemNext(void* obj);
    power of two); null for null. */
 void* CMock_Guts_MemAlign(void* block, uint32_t align);
 
+/* CMock_Guts_MemAlign in the caller's code: a mock finds a record this way
+   on every call and every option, and inline the compiler folds the null
+   test into the caller's own (an empty queue costs no call). Integer
+   arithmetic, so no offset is ever added to a null pointer. */
+static inline void* CMock_Guts_AlignInline(void* block, uint32_t align) {
+  const uintptr_t at = (uintptr_t)block;
+  return at == 0u ? (void*)0 : (void*)(at + ((0u - at) & ((uintptr_t)align - 1u)));
+}
+
 /* The record of type in a block of CMOCK_GUTS_RECORD_BYTES(type), or null
    for a null block. */
 #define CMOCK_GUTS_RECORD(type, block) \
-  ((type*)CMock_Guts_MemAlign((block), CMOCK_GUTS_ALIGNOF(type)))
+  ((type*)CMock_Guts_AlignInline((block), CMOCK_GUTS_ALIGNOF(type)))
 
 /* Capacity less fill mark. */
 uint32_t CMock_Guts_MemBytesFree(void);
