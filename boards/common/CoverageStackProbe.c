@@ -6,7 +6,9 @@
    all that was filled. It also counts the calls of malloc, calloc and
    realloc during the dump (the link wraps them) and prints
    "dump heap calls <n>". Nothing may interrupt the run: the words below
-   the stack pointer are free only while nothing else pushes there. */
+   the stack pointer are free only while nothing else pushes there, and
+   the program's data and heap must leave those 3 KiB free (on the
+   smallest board, the micro:bit's 16 KiB, they take under 5 KiB). */
 #include <stddef.h>
 #include <stdint.h>
 #include <stdio.h>
