@@ -422,14 +422,21 @@ int CMock_OptionsRetired(const void* options, int32_t orderNumber,
 
 uint32_t CMock_LoggedCalls;
 
-/* Copies n bytes one at a time. A board may trap unaligned loads and
-   stores while its C library's memcpy reads an odd tail as halfwords, and
-   a log copies whatever length a call gives; the volatile store keeps the
-   compiler from making the loop a memcpy call again. */
+/* Copies n bytes. A board may trap unaligned loads and stores while its C
+   library's memcpy reads an odd tail, or a source that is not 4-aligned,
+   with wider loads; a log copies whatever a call gives. So memcpy gets
+   only whole words between 4-aligned ends, and the rest goes one byte at
+   a time, through a volatile store that keeps the compiler from making
+   that loop a memcpy call again. */
 static void CMock_CopyBytes(void* to, const void* from, size_t n) {
-  volatile unsigned char* out = (volatile unsigned char*)to;
-  const unsigned char* in = (const unsigned char*)from;
-  while (n-- > 0u) *out++ = *in++;
+  size_t done = 0u;
+  if ((((uintptr_t)to | (uintptr_t)from) & 3u) == 0u) {
+    done = n & ~(size_t)3u;
+    memcpy(to, from, done);
+  }
+  volatile unsigned char* out = (volatile unsigned char*)to + done;
+  const unsigned char* in = (const unsigned char*)from + done;
+  for (; done < n; ++done) *out++ = *in++;
 }
 
 void* CMock_BlockMake(uint32_t size, UnityLine line) {
@@ -442,18 +449,39 @@ void* CMock_BlockMake(uint32_t size, UnityLine line) {
   return block;
 }
 
-uint32_t CMock_LogAppend(CMock_Log* log, void* block) {
-  log->Head = CMock_Guts_MemAppend(log->Head, log->Tail, block);
-  log->Tail = block;
-  log->Count++;
-  return CMock_LoggedCalls++;
+/* The first multiple of align (a power of two) at or after the 4 bytes
+   that link block to the next. */
+static unsigned char* CMock_LogRecord(unsigned char* block, uint32_t align) {
+  const uintptr_t at = (uintptr_t)(block + 4);
+  return (unsigned char*)((at + (align - 1u)) & ~(uintptr_t)(align - 1u));
 }
 
-void* CMock_LogAt(const CMock_Log* log, uint32_t i) {
+void* CMock_LogNew(CMock_Log* log, uint32_t size, uint32_t align, UnityLine line) {
+  /* A log block links by a distance of its own, not by the arena's chain:
+     every block comes after the tail, so the append needs no check. */
+  unsigned char* block = (unsigned char*)CMock_Guts_MemNew(size + 4u);
+  if (block == NULL) {
+    CMock_FailOutOfMemory(size + 4u, line);
+    return NULL;
+  }
+  *(uint32_t*)(void*)block = 0u;
+  if (log->Tail == NULL) {
+    log->Head = block;
+  } else {
+    *(uint32_t*)log->Tail = (uint32_t)(block - (unsigned char*)log->Tail);
+  }
+  log->Tail = block;
+  log->Count++;
+  uint32_t* record = (uint32_t*)(void*)CMock_LogRecord(block, align);
+  *record = CMock_LoggedCalls++;
+  return record;
+}
+
+const void* CMock_LogAt(const CMock_Log* log, uint32_t i, uint32_t align) {
   if (i >= log->Count) return NULL;
-  void* block = log->Head;
-  while (i-- > 0u) block = CMock_Guts_MemNext(block);
-  return block;
+  unsigned char* block = (unsigned char*)log->Head;
+  while (i-- > 0u) block += *(const uint32_t*)(const void*)block;
+  return CMock_LogRecord(block, align);
 }
 
 /* Reserves bytes (up to 4 GiB) at a multiple of align, or fails at line

@@ -217,7 +217,8 @@ int CMock_OptionsRetired(const void* options, int32_t orderNumber,
    to 0. */
 extern uint32_t CMock_LoggedCalls;
 
-/* A log of calls: a chain of arena blocks, oldest first, and its length. */
+/* A log of calls, oldest first: arena blocks, each a 4-byte distance to
+   the next block (0 for the last) and then the call's record. */
 typedef struct {
   void* Head;
   void* Tail;
@@ -228,12 +229,16 @@ typedef struct {
    at line as CMock_FailOutOfMemory does and returns null. */
 void* CMock_BlockMake(uint32_t size, UnityLine line);
 
-/* Appends block, made after every block of log, to log; returns the
-   call's number among every call logged in the test. */
-uint32_t CMock_LogAppend(CMock_Log* log, void* block);
+/* Appends a call to log: a block for a record of size bytes (as
+   CMOCK_GUTS_RECORD_BYTES gives them) placed at a multiple of align.
+   Returns the record, whose first 4 bytes hold the call's number among
+   every call logged in the test. A full arena fails the test at line as
+   CMock_FailOutOfMemory does and returns null, logging nothing. */
+void* CMock_LogNew(CMock_Log* log, uint32_t size, uint32_t align, UnityLine line);
 
-/* The block of the i-th call of log (from 0), or null past the last. */
-void* CMock_LogAt(const CMock_Log* log, uint32_t i);
+/* The record of the i-th call of log (from 0), placed as CMock_LogNew
+   placed it, or null past the last. */
+const void* CMock_LogAt(const CMock_Log* log, uint32_t i, uint32_t align);
 
 /* Copies count elements of size bytes from source into the arena, placed
    at a multiple of align (a power of two); returns the copy, or null for

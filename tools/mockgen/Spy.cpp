@@ -56,6 +56,15 @@ std::vector<std::string> Params(const Function& f, bool writableOnly) {
   return params;
 }
 
+// Statements, at an indent of six, that answer a call of f as spy or
+// any-number mode does and return.
+std::string AnswerAndReturn(const Function& f) {
+  const std::string answer = f.name + "_CMockAnswer(" + CallArgs(f, true) + ")";
+  if (f.returns) return "      return " + answer + ";\n";
+  if (HasAnswer(f)) return "      " + answer + ";\n      return;\n";
+  return "      return;\n";
+}
+
 // The state made on first use, as an option function starts with it.
 std::string StateStart(const Function& f) {
   return "  " + StateType(f) + "* spy = " + f.name + "_CMockSpyOf();\n" +
@@ -172,10 +181,9 @@ std::string SpyHelpers(const Function& f) {
   out += WrapSignature("static void " + f.name + "_CMockLog", Params(f, false), " {");
   if (anyPointer) out += "  " + state + "* spy = " + Spy(f) + ";\n";
   out += "  const UnityLine line = (UnityLine)Unity.TestLine;\n";
-  out += "  void* block = CMock_BlockMake(CMOCK_GUTS_RECORD_BYTES(" + call + "), line);\n";
-  out += "  " + call + "* call = CMOCK_GUTS_RECORD(" + call + ", block);\n";
-  out += "  if (call == NULL) return;\n";
-  for (const Argument& a : f.args) out += Copy(a.shape, "call->" + a.param, a.param);
+  // The contents are copied first: a call whose copy does not fit is not
+  // logged at all.
+  std::string contents;
   for (size_t k = 0; k < f.args.size(); ++k) {
     const Argument& a = f.args[k];
     if (a.pointee.empty()) continue;
@@ -188,11 +196,22 @@ std::string SpyHelpers(const Function& f) {
     count += "spy->Spy" + Cap(a.name);
     std::string cast = ConstPointer(a, "");
     while (cast.back() == ' ') cast.pop_back();
-    out += "  call->" + a.param + "_CMockContents = (" + cast + ")CMock_Capture(\n";
-    out += "      " + Actual(a, true) + ", " + ElementSize(a) + ",\n";
-    out += "      " + count + ", " + ElementAlign(a) + ", line);\n";
+    const std::string local = "cmock_contents_" + std::to_string(k);
+    const std::string number = "cmock_count_" + std::to_string(k);
+    out += "  const uint32_t " + number + " =\n      " + count + ";\n";
+    out += "  " + ConstPointer(a, local) + " =\n      " + number + " == 0u ? NULL\n      : (" +
+           cast + ")CMock_Capture(" + Actual(a, true) + ", " + ElementSize(a) + ", " + number +
+           ",\n";
+    out += "                       " + ElementAlign(a) + ", line);\n";
+    contents += "  call->" + a.param + "_CMockContents = " + local + ";\n";
   }
-  out += "  call->CMockOrder = CMock_LogAppend(&" + Spy(f) + "->Log, block);\n}\n\n";
+  out += "  " + call + "* call = (" + call + "*)CMock_LogNew(\n";
+  out += "      &" + Spy(f) + "->Log, CMOCK_GUTS_RECORD_BYTES(" + call + "),\n";
+  out += "      CMOCK_GUTS_ALIGNOF(" + call + "), line);\n";
+  out += "  if (call == NULL) return;\n";
+  for (const Argument& a : f.args) out += Copy(a.shape, "call->" + a.param, a.param);
+  out += contents + "}\n\n";
+
 
   if (!HasAnswer(f)) return out;
   out += FillComment(
@@ -224,8 +243,13 @@ std::string SpyHelpers(const Function& f) {
 }
 
 std::string SpyCallStart(const Function& f) {
-  return "  if (" + Spy(f) + " != NULL && " + Spy(f) + "->On) {\n    " + f.name + "_CMockLog(" +
-         CallArgs(f, false) + ");\n  }\n";
+  std::string out = "  if (" + Spy(f) + " != NULL && " + Spy(f) + "->On) {\n    " + f.name +
+                    "_CMockLog(" + CallArgs(f, false) + ");\n";
+  // With no expectation and no callback waiting, spy mode answers at
+  // once, as the no-record path below would.
+  out += "    if (" + Queue(f) + " == NULL && Mock." + f.name + "_Callback == NULL) {\n";
+  out += AnswerAndReturn(f);
+  return out + "    }\n  }\n";
 }
 
 std::string SpyNoRecord(const Function& f) {
@@ -238,14 +262,7 @@ std::string SpyNoRecord(const Function& f) {
   }
   out += "    if (Mock." + f.name + "_AnyNumber ||\n        (" + Spy(f) +
                     " != NULL && " + Spy(f) + "->On)) {\n";
-  const std::string answer = f.name + "_CMockAnswer(" + CallArgs(f, true) + ")";
-  if (f.returns) {
-    out += "      return " + answer + ";\n";
-  } else if (HasAnswer(f)) {
-    out += "      " + answer + ";\n      return;\n";
-  } else {
-    out += "      return;\n";
-  }
+  out += AnswerAndReturn(f);
   return out + "    }\n";
 }
 
@@ -295,7 +312,8 @@ std::string SpyFunctions(const Function& f) {
   out += "\nuint32_t " + f.name + "_CMockCallCount(void) { return Mock." + f.name + "_Calls; }\n";
   out += "\nconst " + call + "* " + f.name + "_CMockCallAt(uint32_t i) {\n";
   out += "  if (" + Spy(f) + " == NULL) return NULL;\n";
-  out += "  return CMOCK_GUTS_RECORD(" + call + ", CMock_LogAt(&" + Spy(f) + "->Log, i));\n}\n";
+  out += "  return (const " + call + "*)CMock_LogAt(\n";
+  out += "      &" + Spy(f) + "->Log, i, CMOCK_GUTS_ALIGNOF(" + call + "));\n}\n";
   out += "\nconst uint32_t* " + f.name + "_CMockOrderAt(uint32_t i) {\n";
   out += "  const " + call + "* call = " + f.name + "_CMockCallAt(i);\n";
   out += "  return call == NULL ? NULL : &call->CMockOrder;\n}\n";

@@ -214,18 +214,22 @@ static void I2c_write_CMockLog(uint8_t address, const uint8_t* data,
                                uint16_t length) {
   I2c_write_CMockSpyState* spy = Mock.I2c_write_Spy;
   const UnityLine line = (UnityLine)Unity.TestLine;
-  void* block = CMock_BlockMake(CMOCK_GUTS_RECORD_BYTES(I2c_write_CMockCall), line);
-  I2c_write_CMockCall* call = CMOCK_GUTS_RECORD(I2c_write_CMockCall, block);
+  const uint32_t cmock_count_1 =
+      spy->SpyDataBy == 1u ? (uint32_t)address
+      : spy->SpyDataBy == 3u ? (uint32_t)length
+      : spy->SpyData;
+  const uint8_t* cmock_contents_1 =
+      cmock_count_1 == 0u ? NULL
+      : (const uint8_t*)CMock_Capture(data, sizeof(uint8_t), cmock_count_1,
+                       CMOCK_GUTS_ALIGNOF(uint8_t), line);
+  I2c_write_CMockCall* call = (I2c_write_CMockCall*)CMock_LogNew(
+      &Mock.I2c_write_Spy->Log, CMOCK_GUTS_RECORD_BYTES(I2c_write_CMockCall),
+      CMOCK_GUTS_ALIGNOF(I2c_write_CMockCall), line);
   if (call == NULL) return;
   call->address = address;
   call->data = data;
   call->length = length;
-  call->data_CMockContents = (const uint8_t*)CMock_Capture(
-      data, sizeof(uint8_t),
-      spy->SpyDataBy == 1u ? (uint32_t)address
-      : spy->SpyDataBy == 3u ? (uint32_t)length
-      : spy->SpyData, CMOCK_GUTS_ALIGNOF(uint8_t), line);
-  call->CMockOrder = CMock_LogAppend(&Mock.I2c_write_Spy->Log, block);
+  call->data_CMockContents = cmock_contents_1;
 }
 
 /* What spy or any-number mode answers a call of I2c_write with: the next
@@ -244,6 +248,9 @@ I2cResult I2c_write(uint8_t address, const uint8_t* data, uint16_t length) {
   const uint32_t calls = Mock.I2c_write_Calls++;
   if (Mock.I2c_write_Spy != NULL && Mock.I2c_write_Spy->On) {
     I2c_write_CMockLog(address, data, length);
+    if (Mock.I2c_write_Queue == NULL && Mock.I2c_write_Callback == NULL) {
+      return I2c_write_CMockAnswer();
+    }
   }
   void* block = Mock.I2c_write_Queue;
   I2c_write_Expectation* record = CMOCK_GUTS_RECORD(I2c_write_Expectation, block);
@@ -567,7 +574,8 @@ uint32_t I2c_write_CMockCallCount(void) { return Mock.I2c_write_Calls; }
 
 const I2c_write_CMockCall* I2c_write_CMockCallAt(uint32_t i) {
   if (Mock.I2c_write_Spy == NULL) return NULL;
-  return CMOCK_GUTS_RECORD(I2c_write_CMockCall, CMock_LogAt(&Mock.I2c_write_Spy->Log, i));
+  return (const I2c_write_CMockCall*)CMock_LogAt(
+      &Mock.I2c_write_Spy->Log, i, CMOCK_GUTS_ALIGNOF(I2c_write_CMockCall));
 }
 
 const uint32_t* I2c_write_CMockOrderAt(uint32_t i) {
@@ -621,18 +629,22 @@ static void I2c_read_CMockLog(uint8_t address, uint8_t* buffer,
                               uint16_t length) {
   I2c_read_CMockSpyState* spy = Mock.I2c_read_Spy;
   const UnityLine line = (UnityLine)Unity.TestLine;
-  void* block = CMock_BlockMake(CMOCK_GUTS_RECORD_BYTES(I2c_read_CMockCall), line);
-  I2c_read_CMockCall* call = CMOCK_GUTS_RECORD(I2c_read_CMockCall, block);
+  const uint32_t cmock_count_1 =
+      spy->SpyBufferBy == 1u ? (uint32_t)address
+      : spy->SpyBufferBy == 3u ? (uint32_t)length
+      : spy->SpyBuffer;
+  const uint8_t* cmock_contents_1 =
+      cmock_count_1 == 0u ? NULL
+      : (const uint8_t*)CMock_Capture(buffer, sizeof(uint8_t), cmock_count_1,
+                       CMOCK_GUTS_ALIGNOF(uint8_t), line);
+  I2c_read_CMockCall* call = (I2c_read_CMockCall*)CMock_LogNew(
+      &Mock.I2c_read_Spy->Log, CMOCK_GUTS_RECORD_BYTES(I2c_read_CMockCall),
+      CMOCK_GUTS_ALIGNOF(I2c_read_CMockCall), line);
   if (call == NULL) return;
   call->address = address;
   call->buffer = buffer;
   call->length = length;
-  call->buffer_CMockContents = (const uint8_t*)CMock_Capture(
-      buffer, sizeof(uint8_t),
-      spy->SpyBufferBy == 1u ? (uint32_t)address
-      : spy->SpyBufferBy == 3u ? (uint32_t)length
-      : spy->SpyBuffer, CMOCK_GUTS_ALIGNOF(uint8_t), line);
-  call->CMockOrder = CMock_LogAppend(&Mock.I2c_read_Spy->Log, block);
+  call->buffer_CMockContents = cmock_contents_1;
 }
 
 /* What spy or any-number mode answers a call of I2c_read with: the next
@@ -656,6 +668,9 @@ I2cResult I2c_read(uint8_t address, uint8_t* buffer, uint16_t length) {
   const uint32_t calls = Mock.I2c_read_Calls++;
   if (Mock.I2c_read_Spy != NULL && Mock.I2c_read_Spy->On) {
     I2c_read_CMockLog(address, buffer, length);
+    if (Mock.I2c_read_Queue == NULL && Mock.I2c_read_Callback == NULL) {
+      return I2c_read_CMockAnswer(buffer);
+    }
   }
   void* block = Mock.I2c_read_Queue;
   I2c_read_Expectation* record = CMOCK_GUTS_RECORD(I2c_read_Expectation, block);
@@ -1003,7 +1018,8 @@ uint32_t I2c_read_CMockCallCount(void) { return Mock.I2c_read_Calls; }
 
 const I2c_read_CMockCall* I2c_read_CMockCallAt(uint32_t i) {
   if (Mock.I2c_read_Spy == NULL) return NULL;
-  return CMOCK_GUTS_RECORD(I2c_read_CMockCall, CMock_LogAt(&Mock.I2c_read_Spy->Log, i));
+  return (const I2c_read_CMockCall*)CMock_LogAt(
+      &Mock.I2c_read_Spy->Log, i, CMOCK_GUTS_ALIGNOF(I2c_read_CMockCall));
 }
 
 const uint32_t* I2c_read_CMockOrderAt(uint32_t i) {
@@ -1068,14 +1084,18 @@ static I2c_status_CMockSpyState* I2c_status_CMockSpyOf(void) {
 static void I2c_status_CMockLog(I2cStatus* status) {
   I2c_status_CMockSpyState* spy = Mock.I2c_status_Spy;
   const UnityLine line = (UnityLine)Unity.TestLine;
-  void* block = CMock_BlockMake(CMOCK_GUTS_RECORD_BYTES(I2c_status_CMockCall), line);
-  I2c_status_CMockCall* call = CMOCK_GUTS_RECORD(I2c_status_CMockCall, block);
+  const uint32_t cmock_count_0 =
+      spy->SpyStatus;
+  const I2cStatus* cmock_contents_0 =
+      cmock_count_0 == 0u ? NULL
+      : (const I2cStatus*)CMock_Capture(status, sizeof(I2cStatus), cmock_count_0,
+                       CMOCK_GUTS_ALIGNOF(I2cStatus), line);
+  I2c_status_CMockCall* call = (I2c_status_CMockCall*)CMock_LogNew(
+      &Mock.I2c_status_Spy->Log, CMOCK_GUTS_RECORD_BYTES(I2c_status_CMockCall),
+      CMOCK_GUTS_ALIGNOF(I2c_status_CMockCall), line);
   if (call == NULL) return;
   call->status = status;
-  call->status_CMockContents = (const I2cStatus*)CMock_Capture(
-      status, sizeof(I2cStatus),
-      spy->SpyStatus, CMOCK_GUTS_ALIGNOF(I2cStatus), line);
-  call->CMockOrder = CMock_LogAppend(&Mock.I2c_status_Spy->Log, block);
+  call->status_CMockContents = cmock_contents_0;
 }
 
 /* What spy or any-number mode answers a call of I2c_status with: the next
@@ -1094,6 +1114,10 @@ void I2c_status(I2cStatus* status) {
   const uint32_t calls = Mock.I2c_status_Calls++;
   if (Mock.I2c_status_Spy != NULL && Mock.I2c_status_Spy->On) {
     I2c_status_CMockLog(status);
+    if (Mock.I2c_status_Queue == NULL && Mock.I2c_status_Callback == NULL) {
+      I2c_status_CMockAnswer(status);
+      return;
+    }
   }
   void* block = Mock.I2c_status_Queue;
   I2c_status_Expectation* record = CMOCK_GUTS_RECORD(I2c_status_Expectation, block);
@@ -1319,7 +1343,8 @@ uint32_t I2c_status_CMockCallCount(void) { return Mock.I2c_status_Calls; }
 
 const I2c_status_CMockCall* I2c_status_CMockCallAt(uint32_t i) {
   if (Mock.I2c_status_Spy == NULL) return NULL;
-  return CMOCK_GUTS_RECORD(I2c_status_CMockCall, CMock_LogAt(&Mock.I2c_status_Spy->Log, i));
+  return (const I2c_status_CMockCall*)CMock_LogAt(
+      &Mock.I2c_status_Spy->Log, i, CMOCK_GUTS_ALIGNOF(I2c_status_CMockCall));
 }
 
 const uint32_t* I2c_status_CMockOrderAt(uint32_t i) {
@@ -1356,11 +1381,11 @@ static I2c_delay_CMockSpyState* I2c_delay_CMockSpyOf(void) {
 /* Logs a call of I2c_delay in spy mode, with the contents asked for. */
 static void I2c_delay_CMockLog(uint16_t ms) {
   const UnityLine line = (UnityLine)Unity.TestLine;
-  void* block = CMock_BlockMake(CMOCK_GUTS_RECORD_BYTES(I2c_delay_CMockCall), line);
-  I2c_delay_CMockCall* call = CMOCK_GUTS_RECORD(I2c_delay_CMockCall, block);
+  I2c_delay_CMockCall* call = (I2c_delay_CMockCall*)CMock_LogNew(
+      &Mock.I2c_delay_Spy->Log, CMOCK_GUTS_RECORD_BYTES(I2c_delay_CMockCall),
+      CMOCK_GUTS_ALIGNOF(I2c_delay_CMockCall), line);
   if (call == NULL) return;
   call->ms = ms;
-  call->CMockOrder = CMock_LogAppend(&Mock.I2c_delay_Spy->Log, block);
 }
 
 void I2c_delay(uint16_t ms) {
@@ -1368,6 +1393,9 @@ void I2c_delay(uint16_t ms) {
   const uint32_t calls = Mock.I2c_delay_Calls++;
   if (Mock.I2c_delay_Spy != NULL && Mock.I2c_delay_Spy->On) {
     I2c_delay_CMockLog(ms);
+    if (Mock.I2c_delay_Queue == NULL && Mock.I2c_delay_Callback == NULL) {
+      return;
+    }
   }
   I2c_delay_Expectation* record = Mock.I2c_delay_Queue;
   if (record != NULL && record->OptionsAt != 0u) {
@@ -1551,7 +1579,8 @@ uint32_t I2c_delay_CMockCallCount(void) { return Mock.I2c_delay_Calls; }
 
 const I2c_delay_CMockCall* I2c_delay_CMockCallAt(uint32_t i) {
   if (Mock.I2c_delay_Spy == NULL) return NULL;
-  return CMOCK_GUTS_RECORD(I2c_delay_CMockCall, CMock_LogAt(&Mock.I2c_delay_Spy->Log, i));
+  return (const I2c_delay_CMockCall*)CMock_LogAt(
+      &Mock.I2c_delay_Spy->Log, i, CMOCK_GUTS_ALIGNOF(I2c_delay_CMockCall));
 }
 
 const uint32_t* I2c_delay_CMockOrderAt(uint32_t i) {

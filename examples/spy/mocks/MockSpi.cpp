@@ -160,11 +160,11 @@ static Spi_select_CMockSpyState* Spi_select_CMockSpyOf(void) {
 /* Logs a call of Spi_select in spy mode, with the contents asked for. */
 static void Spi_select_CMockLog(uint8_t on) {
   const UnityLine line = (UnityLine)Unity.TestLine;
-  void* block = CMock_BlockMake(CMOCK_GUTS_RECORD_BYTES(Spi_select_CMockCall), line);
-  Spi_select_CMockCall* call = CMOCK_GUTS_RECORD(Spi_select_CMockCall, block);
+  Spi_select_CMockCall* call = (Spi_select_CMockCall*)CMock_LogNew(
+      &Mock.Spi_select_Spy->Log, CMOCK_GUTS_RECORD_BYTES(Spi_select_CMockCall),
+      CMOCK_GUTS_ALIGNOF(Spi_select_CMockCall), line);
   if (call == NULL) return;
   call->on = on;
-  call->CMockOrder = CMock_LogAppend(&Mock.Spi_select_Spy->Log, block);
 }
 
 void Spi_select(uint8_t on) {
@@ -172,6 +172,9 @@ void Spi_select(uint8_t on) {
   const uint32_t calls = Mock.Spi_select_Calls++;
   if (Mock.Spi_select_Spy != NULL && Mock.Spi_select_Spy->On) {
     Spi_select_CMockLog(on);
+    if (Mock.Spi_select_Queue == NULL && Mock.Spi_select_Callback == NULL) {
+      return;
+    }
   }
   Spi_select_Expectation* record = Mock.Spi_select_Queue;
   if (record != NULL && record->OptionsAt != 0u) {
@@ -355,7 +358,8 @@ uint32_t Spi_select_CMockCallCount(void) { return Mock.Spi_select_Calls; }
 
 const Spi_select_CMockCall* Spi_select_CMockCallAt(uint32_t i) {
   if (Mock.Spi_select_Spy == NULL) return NULL;
-  return CMOCK_GUTS_RECORD(Spi_select_CMockCall, CMock_LogAt(&Mock.Spi_select_Spy->Log, i));
+  return (const Spi_select_CMockCall*)CMock_LogAt(
+      &Mock.Spi_select_Spy->Log, i, CMOCK_GUTS_ALIGNOF(Spi_select_CMockCall));
 }
 
 const uint32_t* Spi_select_CMockOrderAt(uint32_t i) {
@@ -408,16 +412,20 @@ static Spi_send_CMockSpyState* Spi_send_CMockSpyOf(void) {
 static void Spi_send_CMockLog(const uint8_t* data, uint16_t length) {
   Spi_send_CMockSpyState* spy = Mock.Spi_send_Spy;
   const UnityLine line = (UnityLine)Unity.TestLine;
-  void* block = CMock_BlockMake(CMOCK_GUTS_RECORD_BYTES(Spi_send_CMockCall), line);
-  Spi_send_CMockCall* call = CMOCK_GUTS_RECORD(Spi_send_CMockCall, block);
+  const uint32_t cmock_count_0 =
+      spy->SpyDataBy == 2u ? (uint32_t)length
+      : spy->SpyData;
+  const uint8_t* cmock_contents_0 =
+      cmock_count_0 == 0u ? NULL
+      : (const uint8_t*)CMock_Capture(data, sizeof(uint8_t), cmock_count_0,
+                       CMOCK_GUTS_ALIGNOF(uint8_t), line);
+  Spi_send_CMockCall* call = (Spi_send_CMockCall*)CMock_LogNew(
+      &Mock.Spi_send_Spy->Log, CMOCK_GUTS_RECORD_BYTES(Spi_send_CMockCall),
+      CMOCK_GUTS_ALIGNOF(Spi_send_CMockCall), line);
   if (call == NULL) return;
   call->data = data;
   call->length = length;
-  call->data_CMockContents = (const uint8_t*)CMock_Capture(
-      data, sizeof(uint8_t),
-      spy->SpyDataBy == 2u ? (uint32_t)length
-      : spy->SpyData, CMOCK_GUTS_ALIGNOF(uint8_t), line);
-  call->CMockOrder = CMock_LogAppend(&Mock.Spi_send_Spy->Log, block);
+  call->data_CMockContents = cmock_contents_0;
 }
 
 /* What spy or any-number mode answers a call of Spi_send with: the next
@@ -436,6 +444,9 @@ SpiResult Spi_send(const uint8_t* data, uint16_t length) {
   const uint32_t calls = Mock.Spi_send_Calls++;
   if (Mock.Spi_send_Spy != NULL && Mock.Spi_send_Spy->On) {
     Spi_send_CMockLog(data, length);
+    if (Mock.Spi_send_Queue == NULL && Mock.Spi_send_Callback == NULL) {
+      return Spi_send_CMockAnswer();
+    }
   }
   void* block = Mock.Spi_send_Queue;
   Spi_send_Expectation* record = CMOCK_GUTS_RECORD(Spi_send_Expectation, block);
@@ -703,7 +714,8 @@ uint32_t Spi_send_CMockCallCount(void) { return Mock.Spi_send_Calls; }
 
 const Spi_send_CMockCall* Spi_send_CMockCallAt(uint32_t i) {
   if (Mock.Spi_send_Spy == NULL) return NULL;
-  return CMOCK_GUTS_RECORD(Spi_send_CMockCall, CMock_LogAt(&Mock.Spi_send_Spy->Log, i));
+  return (const Spi_send_CMockCall*)CMock_LogAt(
+      &Mock.Spi_send_Spy->Log, i, CMOCK_GUTS_ALIGNOF(Spi_send_CMockCall));
 }
 
 const uint32_t* Spi_send_CMockOrderAt(uint32_t i) {
@@ -757,16 +769,20 @@ static Spi_receive_CMockSpyState* Spi_receive_CMockSpyOf(void) {
 static void Spi_receive_CMockLog(uint8_t* buffer, uint16_t length) {
   Spi_receive_CMockSpyState* spy = Mock.Spi_receive_Spy;
   const UnityLine line = (UnityLine)Unity.TestLine;
-  void* block = CMock_BlockMake(CMOCK_GUTS_RECORD_BYTES(Spi_receive_CMockCall), line);
-  Spi_receive_CMockCall* call = CMOCK_GUTS_RECORD(Spi_receive_CMockCall, block);
+  const uint32_t cmock_count_0 =
+      spy->SpyBufferBy == 2u ? (uint32_t)length
+      : spy->SpyBuffer;
+  const uint8_t* cmock_contents_0 =
+      cmock_count_0 == 0u ? NULL
+      : (const uint8_t*)CMock_Capture(buffer, sizeof(uint8_t), cmock_count_0,
+                       CMOCK_GUTS_ALIGNOF(uint8_t), line);
+  Spi_receive_CMockCall* call = (Spi_receive_CMockCall*)CMock_LogNew(
+      &Mock.Spi_receive_Spy->Log, CMOCK_GUTS_RECORD_BYTES(Spi_receive_CMockCall),
+      CMOCK_GUTS_ALIGNOF(Spi_receive_CMockCall), line);
   if (call == NULL) return;
   call->buffer = buffer;
   call->length = length;
-  call->buffer_CMockContents = (const uint8_t*)CMock_Capture(
-      buffer, sizeof(uint8_t),
-      spy->SpyBufferBy == 2u ? (uint32_t)length
-      : spy->SpyBuffer, CMOCK_GUTS_ALIGNOF(uint8_t), line);
-  call->CMockOrder = CMock_LogAppend(&Mock.Spi_receive_Spy->Log, block);
+  call->buffer_CMockContents = cmock_contents_0;
 }
 
 /* What spy or any-number mode answers a call of Spi_receive with: the
@@ -790,6 +806,9 @@ SpiResult Spi_receive(uint8_t* buffer, uint16_t length) {
   const uint32_t calls = Mock.Spi_receive_Calls++;
   if (Mock.Spi_receive_Spy != NULL && Mock.Spi_receive_Spy->On) {
     Spi_receive_CMockLog(buffer, length);
+    if (Mock.Spi_receive_Queue == NULL && Mock.Spi_receive_Callback == NULL) {
+      return Spi_receive_CMockAnswer(buffer);
+    }
   }
   void* block = Mock.Spi_receive_Queue;
   Spi_receive_Expectation* record = CMOCK_GUTS_RECORD(Spi_receive_Expectation, block);
@@ -1083,7 +1102,8 @@ uint32_t Spi_receive_CMockCallCount(void) { return Mock.Spi_receive_Calls; }
 
 const Spi_receive_CMockCall* Spi_receive_CMockCallAt(uint32_t i) {
   if (Mock.Spi_receive_Spy == NULL) return NULL;
-  return CMOCK_GUTS_RECORD(Spi_receive_CMockCall, CMock_LogAt(&Mock.Spi_receive_Spy->Log, i));
+  return (const Spi_receive_CMockCall*)CMock_LogAt(
+      &Mock.Spi_receive_Spy->Log, i, CMOCK_GUTS_ALIGNOF(Spi_receive_CMockCall));
 }
 
 const uint32_t* Spi_receive_CMockOrderAt(uint32_t i) {

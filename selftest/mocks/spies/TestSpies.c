@@ -199,10 +199,9 @@ void test_Spies_logDoesNotFit(void)
 
 void test_Spies_captureDoesNotFit(void)
 {
-  const uint32_t record = (CMOCK_GUTS_RECORD_BYTES(I2c_write_CMockCall) + 7u) / 4u * 4u;
+  /* The bytes are copied before the call's record is made. */
   I2c_write_CMockSpy(I2C_OK);
   I2c_write_CMockSpyContents_data(6);
-  CMock_Guts_MemNew(CMock_Guts_MemBytesFree() - record - 8);
+  CMock_Guts_MemNew(CMock_Guts_MemBytesFree() - 8);
   I2c_write(0x44, kCommand, 6);
 }
-
