@@ -125,7 +125,8 @@ enum {
   CMock_ExtraRange = 1, /* Words: low, high as int64_t or double */
   CMock_ExtraMatch,     /* Words: the predicate's bytes */
   CMock_ExtraCount,     /* Words[0]: the fewest calls */
-  CMock_ExtraStretch    /* Words[0]: the expectations it spans */
+  CMock_ExtraStretch,   /* Words[0]: the expectations it spans */
+  CMock_ExtraMessage    /* Words: the message's pointer, as bytes */
 };
 
 /* Appends an extra of kind for argument arg to options, zero but for its
@@ -290,6 +291,17 @@ void CMock_CalledBefore(const char* f, const uint32_t* (*orderAtF)(uint32_t),
   CMock_CalledBefore(#f, f##_CMockOrderAt, (uint32_t)(i), #g,               \
                      g##_CMockOrderAt, (uint32_t)(j), (UnityLine)__LINE__)
 
+/* An expectation's own message (what the call is for): kept as a pointer,
+   so it must outlive the test (a literal or static storage). A failure of
+   the call that the expectation matches prints ". " and it after the
+   mock's sentence, before the test's label. A second message replaces
+   the first. */
+void CMock_OptionsMessageSet(CMock_ExpectOptions* options, const char* message,
+                             UnityLine line);
+
+/* The message of options, or null for none (or null options). */
+const char* CMock_OptionsMessage(const CMock_ExpectOptions* options);
+
 /* ---- Reports of generated mocks: each value in a reader's terms. ---- */
 
 /* Where a compared value lies in an argument's contents: element Index of
@@ -312,7 +324,8 @@ typedef struct {
 /* The value printers: signed decimal; "0x" with two hex digits per byte
    of width and the unsigned decimal in parentheses ("0x1388 (5000)"); an
    enum's name for its value, else signed decimal; a text in quotes, cut
-   after 32 characters with "..." after the quote (NULL for null). */
+   after 32 characters with "..." before the closing quote (NULL for
+   null). */
 void CMock_PrintSigned(int64_t value);
 void CMock_PrintUnsigned(uint64_t value, uint32_t width);
 void CMock_PrintEnum(int64_t value, const CMock_EnumName* names,

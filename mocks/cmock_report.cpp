@@ -45,8 +45,8 @@ void CMock_PrintText(const char* text) {
     one[0] = text[i];
     UnityPrint(one);
   }
-  UnityPrint("'");
   if (text[i] != '\0') UnityPrint("...");
+  UnityPrint("'");
 }
 
 static int CMock_Guarded(void) {
@@ -172,6 +172,23 @@ void CMock_CheckBytes(const void* expected, const void* actual, uint32_t size,
   UnityPrint(UnityStrWas);
   UnityPrintNumberHex(a[i], 2);
   UnityFailEnd(message);
+}
+
+void CMock_OptionsMessageSet(CMock_ExpectOptions* options, const char* message,
+                             UnityLine line) {
+  CMock_Extra* extra = (CMock_Extra*)CMock_ExtraFind(options, CMock_ExtraMessage);
+  if (extra == NULL) extra = CMock_ExtraAdd(options, CMock_ExtraMessage, 0u, line);
+  /* Copied as bytes: the arena aligns only to 4. */
+  if (extra != NULL) memcpy(extra->Words, &message, sizeof message);
+}
+
+const char* CMock_OptionsMessage(const CMock_ExpectOptions* options) {
+  if (options == NULL) return NULL;
+  const CMock_Extra* extra = CMock_ExtraFind(options, CMock_ExtraMessage);
+  if (extra == NULL) return NULL;
+  const char* message;
+  memcpy(&message, extra->Words, sizeof message);
+  return message;
 }
 
 /* ---- Order reports ---- */

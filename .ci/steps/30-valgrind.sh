@@ -27,7 +27,7 @@ echo "valgrind: TestApplication_Runner clean, output and exit status as expected
 
 # The sensor example's runners: its mock keeps copies and modes in the arena.
 cmake --build build -j "$JOBS" --target TestHygro_Runner TestHygroFailures_Runner
-for row in "TestHygro pass 0" "TestHygroFailures failures 8"; do
+for row in "TestHygro pass 0" "TestHygroFailures failures 23"; do
   set -- $row
   status=0
   valgrind -q --error-exitcode=100 --leak-check=full "build/examples/sensor/$1_Runner" >"$out" ||

@@ -2,6 +2,7 @@
    options among them, stay plain C with C linkage. */
 #include "Hygro.h"
 #include "I2c.h"
+#include "MockDisplay.h"
 #include "MockI2c.h"
 #include "cmock.h"
 #include "cmock_options.h"

@@ -165,7 +165,7 @@ std::string OptionsSummary(const std::vector<Function>& functions) {
   }
   return " Besides the expectations, " + who + " has the options of the "
          "expectation just recorded for it (_CMockRepeat, _CMockAtLeast, _CMockBetween, "
-         "_CMockWithinNext, _CMockUnchecked_<arg>, _CMockMatch_<arg>, for numbers "
+         "_CMockWithinNext, _CMockMessage, _CMockUnchecked_<arg>, _CMockMatch_<arg>, for numbers "
          "_CMockRange_<arg>, and for pointer arguments _CMockContents_<arg> and "
          "_CMockOutput_<arg>) "
          "and three modes for calls that find no expectation waiting "
@@ -176,7 +176,8 @@ std::string OptionsSummary(const std::vector<Function>& functions) {
 
 std::vector<std::string> OptionNames(const Function& f) {
   std::vector<std::string> names = {f.name + "_CMockRepeat", f.name + "_CMockAtLeast",
-                                    f.name + "_CMockBetween", f.name + "_CMockWithinNext"};
+                                    f.name + "_CMockBetween", f.name + "_CMockWithinNext",
+                                    f.name + "_CMockMessage"};
   for (size_t k = 0; k < f.args.size(); ++k) {
     const Argument& a = f.args[k];
     if (k < kUncheckedArgs) names.push_back(f.name + "_CMockUnchecked_" + a.name);
@@ -247,6 +248,8 @@ std::string OptionsHeader(const std::vector<Function>& all) {
       "fail at verify. _CMockWithinNext: it may be met anywhere among the "
       "calls of the span expectations recorded after it, and a call outside "
       "them fails as out of order. One of these three per expectation. "
+      "_CMockMessage: message (kept as a pointer: a literal or static text) "
+      "follows every report of the call that the expectation matches. "
       "_CMockUnchecked_<arg>: that "
       "argument is not compared. _CMockRange_<arg>: it must lie in low..high "
       "in place of being equal. _CMockMatch_<arg>: predicate gets it (a "
@@ -262,6 +265,7 @@ std::string OptionsHeader(const std::vector<Function>& all) {
     out += "void " + f.name + "_CMockAtLeast(UnityLine line, uint32_t fewest);\n";
     out += "void " + f.name + "_CMockBetween(UnityLine line, uint32_t fewest, uint32_t most);\n";
     out += "void " + f.name + "_CMockWithinNext(UnityLine line, uint32_t span);\n";
+    out += "void " + f.name + "_CMockMessage(UnityLine line, const char* message);\n";
     for (size_t k = 0; k < f.args.size(); ++k) {
       const Argument& a = f.args[k];
       if (k < kUncheckedArgs) {
@@ -392,6 +396,9 @@ std::string OptionTakeCall(const Function& f) {
   const std::string type = OptionsType(f);
   std::string out = "  " + type + "* options =\n      (" + type +
                     "*)CMock_OptionsAt(record, record->OptionsAt);\n";
+  // The expectation's own message follows every report of this call.
+  out += "  const char* note =\n      CMock_OptionsMessage(options == NULL ? NULL : &options->Options);\n";
+  out += "  if (note != NULL) UnitySetFailureNote(note);\n";
   out += "  int usedUp;\n";
   out += "  const int32_t order = CMock_OptionsTakeCall(\n";
   out += "      options == NULL ? NULL : &options->Options, record->OrderNumber, &usedUp);\n";
@@ -454,6 +461,7 @@ std::string OptionCallEnd(const Function& f) {
   }
   std::string out;
   if (!outputs.empty()) out = "  if (options != NULL) {\n" + Indent(outputs, "  ") + "  }\n";
+  out += "  if (note != NULL) UnitySetFailureNote(NULL);\n";
   out += "  if (Mock." + f.name + "_Callback != NULL)\n    ";
   return out + (f.returns ? "return " + CallbackCall(f) + ";\n" : CallbackCall(f) + ";\n");
 }
@@ -505,6 +513,8 @@ std::string OptionFunctions(const Function& f) {
   out += "\n" + option("_CMockBetween", {"UnityLine line", "uint32_t fewest", "uint32_t most"},
                        "  CMock_OptionsCount(&options->Options, fewest, most,\n"
                        "                     " + countMessage + ", line);\n");
+  out += "\n" + option("_CMockMessage", {"UnityLine line", "const char* message"},
+                       "  CMock_OptionsMessageSet(&options->Options, message, line);\n");
   out += "\n" + option("_CMockWithinNext", {"UnityLine line", "uint32_t span"},
                        "  CMock_OptionsStretch(&options->Options, &Mock." + f.name +
                            "_Last->OrderNumber, span,\n                       " +

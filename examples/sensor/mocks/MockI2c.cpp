@@ -273,6 +273,9 @@ I2cResult I2c_write(uint8_t address, const uint8_t* data, uint16_t length) {
   }
   I2c_write_CMockOptions* options =
       (I2c_write_CMockOptions*)CMock_OptionsAt(record, record->OptionsAt);
+  const char* note =
+      CMock_OptionsMessage(options == NULL ? NULL : &options->Options);
+  if (note != NULL) UnitySetFailureNote(note);
   int usedUp;
   const int32_t order = CMock_OptionsTakeCall(
       options == NULL ? NULL : &options->Options, record->OrderNumber, &usedUp);
@@ -364,6 +367,7 @@ I2cResult I2c_write(uint8_t address, const uint8_t* data, uint16_t length) {
       }
     }
   }
+  if (note != NULL) UnitySetFailureNote(NULL);
   if (Mock.I2c_write_Callback != NULL)
     return Mock.I2c_write_Callback(address, data, length, calls);
   return record->ReturnValue;
@@ -441,6 +445,12 @@ void I2c_write_CMockBetween(UnityLine line, uint32_t fewest, uint32_t most) {
   CMock_OptionsCount(&options->Options, fewest, most,
                      "Function 'I2c_write' takes one count of calls per expectation, "
                      "1 or more, the most no fewer.", line);
+}
+
+void I2c_write_CMockMessage(UnityLine line, const char* message) {
+  I2c_write_CMockOptions* options = I2c_write_CMockLatest(line);
+  if (options == NULL) return;
+  CMock_OptionsMessageSet(&options->Options, message, line);
 }
 
 void I2c_write_CMockWithinNext(UnityLine line, uint32_t span) {
@@ -693,6 +703,9 @@ I2cResult I2c_read(uint8_t address, uint8_t* buffer, uint16_t length) {
   }
   I2c_read_CMockOptions* options =
       (I2c_read_CMockOptions*)CMock_OptionsAt(record, record->OptionsAt);
+  const char* note =
+      CMock_OptionsMessage(options == NULL ? NULL : &options->Options);
+  if (note != NULL) UnitySetFailureNote(note);
   int usedUp;
   const int32_t order = CMock_OptionsTakeCall(
       options == NULL ? NULL : &options->Options, record->OrderNumber, &usedUp);
@@ -789,6 +802,7 @@ I2cResult I2c_read(uint8_t address, uint8_t* buffer, uint16_t length) {
                        "Function 'I2c_read' called with a null pointer "
                        "for output argument 'buffer'.", line);
   }
+  if (note != NULL) UnitySetFailureNote(NULL);
   if (Mock.I2c_read_Callback != NULL)
     return Mock.I2c_read_Callback(address, buffer, length, calls);
   return record->ReturnValue;
@@ -865,6 +879,12 @@ void I2c_read_CMockBetween(UnityLine line, uint32_t fewest, uint32_t most) {
   CMock_OptionsCount(&options->Options, fewest, most,
                      "Function 'I2c_read' takes one count of calls per expectation, "
                      "1 or more, the most no fewer.", line);
+}
+
+void I2c_read_CMockMessage(UnityLine line, const char* message) {
+  I2c_read_CMockOptions* options = I2c_read_CMockLatest(line);
+  if (options == NULL) return;
+  CMock_OptionsMessageSet(&options->Options, message, line);
 }
 
 void I2c_read_CMockWithinNext(UnityLine line, uint32_t span) {
@@ -1142,6 +1162,9 @@ void I2c_status(I2cStatus* status) {
   }
   I2c_status_CMockOptions* options =
       (I2c_status_CMockOptions*)CMock_OptionsAt(record, record->OptionsAt);
+  const char* note =
+      CMock_OptionsMessage(options == NULL ? NULL : &options->Options);
+  if (note != NULL) UnitySetFailureNote(note);
   int usedUp;
   const int32_t order = CMock_OptionsTakeCall(
       options == NULL ? NULL : &options->Options, record->OrderNumber, &usedUp);
@@ -1188,6 +1211,7 @@ void I2c_status(I2cStatus* status) {
                        "Function 'I2c_status' called with a null pointer "
                        "for output argument 'status'.", line);
   }
+  if (note != NULL) UnitySetFailureNote(NULL);
   if (Mock.I2c_status_Callback != NULL)
     Mock.I2c_status_Callback(status, calls);
 }
@@ -1257,6 +1281,12 @@ void I2c_status_CMockBetween(UnityLine line, uint32_t fewest, uint32_t most) {
   CMock_OptionsCount(&options->Options, fewest, most,
                      "Function 'I2c_status' takes one count of calls per expectation, "
                      "1 or more, the most no fewer.", line);
+}
+
+void I2c_status_CMockMessage(UnityLine line, const char* message) {
+  I2c_status_CMockOptions* options = I2c_status_CMockLatest(line);
+  if (options == NULL) return;
+  CMock_OptionsMessageSet(&options->Options, message, line);
 }
 
 void I2c_status_CMockWithinNext(UnityLine line, uint32_t span) {
@@ -1416,6 +1446,9 @@ void I2c_delay(uint16_t ms) {
   }
   I2c_delay_CMockOptions* options =
       (I2c_delay_CMockOptions*)CMock_OptionsAt(record, record->OptionsAt);
+  const char* note =
+      CMock_OptionsMessage(options == NULL ? NULL : &options->Options);
+  if (note != NULL) UnitySetFailureNote(note);
   int usedUp;
   const int32_t order = CMock_OptionsTakeCall(
       options == NULL ? NULL : &options->Options, record->OrderNumber, &usedUp);
@@ -1455,6 +1488,7 @@ void I2c_delay(uint16_t ms) {
       }
     }
   }
+  if (note != NULL) UnitySetFailureNote(NULL);
   if (Mock.I2c_delay_Callback != NULL)
     Mock.I2c_delay_Callback(ms, calls);
 }
@@ -1524,6 +1558,12 @@ void I2c_delay_CMockBetween(UnityLine line, uint32_t fewest, uint32_t most) {
   CMock_OptionsCount(&options->Options, fewest, most,
                      "Function 'I2c_delay' takes one count of calls per expectation, "
                      "1 or more, the most no fewer.", line);
+}
+
+void I2c_delay_CMockMessage(UnityLine line, const char* message) {
+  I2c_delay_CMockOptions* options = I2c_delay_CMockLatest(line);
+  if (options == NULL) return;
+  CMock_OptionsMessageSet(&options->Options, message, line);
 }
 
 void I2c_delay_CMockWithinNext(UnityLine line, uint32_t span) {

@@ -3,13 +3,13 @@
    that the module under test makes. Every report ends the test through
    the framework's checks. Besides the expectations, each function has the
    options of the expectation just recorded for it (_CMockRepeat,
-   _CMockAtLeast, _CMockBetween, _CMockWithinNext, _CMockUnchecked_<arg>,
-   _CMockMatch_<arg>, for numbers _CMockRange_<arg>, and for pointer
-   arguments _CMockContents_<arg> and _CMockOutput_<arg>) and three modes
-   for calls that find no expectation waiting (_CMockAnyNumber,
-   _CMockCallback, _CMockSpy, which logs every call for _CMockCallCount
-   and _CMockCallAt; _CMockStrict ends them), with return and output
-   sequences for the calls that they answer. */
+   _CMockAtLeast, _CMockBetween, _CMockWithinNext, _CMockMessage,
+   _CMockUnchecked_<arg>, _CMockMatch_<arg>, for numbers
+   _CMockRange_<arg>, and for pointer arguments _CMockContents_<arg> and
+   _CMockOutput_<arg>) and three modes for calls that find no expectation
+   waiting (_CMockAnyNumber, _CMockCallback, _CMockSpy, which logs every
+   call for _CMockCallCount and _CMockCallAt; _CMockStrict ends them),
+   with return and output sequences for the calls that they answer. */
 #ifndef MOCKI2C_H
 #define MOCKI2C_H
 
@@ -79,19 +79,22 @@ typedef void (*I2c_delay_CMockCallbackFunc)(uint16_t ms, uint32_t calls);
    until a call of a later expectation closes it; fewer fail at verify.
    _CMockWithinNext: it may be met anywhere among the calls of the span
    expectations recorded after it, and a call outside them fails as out of
-   order. One of these three per expectation. _CMockUnchecked_<arg>: that
-   argument is not compared. _CMockRange_<arg>: it must lie in low..high
-   in place of being equal. _CMockMatch_<arg>: predicate gets it (a struct
-   or union by address) in place of the comparison and returns non-zero to
-   accept it; matchers of one argument all apply. _CMockContents_<arg>:
-   count elements behind the argument are compared in place of its
-   address, copied now. _CMockOutput_<arg>: count elements, copied now,
-   are written through the argument when the call comes, and its address
-   is not compared. */
+   order. One of these three per expectation. _CMockMessage: message (kept
+   as a pointer: a literal or static text) follows every report of the
+   call that the expectation matches. _CMockUnchecked_<arg>: that argument
+   is not compared. _CMockRange_<arg>: it must lie in low..high in place
+   of being equal. _CMockMatch_<arg>: predicate gets it (a struct or union
+   by address) in place of the comparison and returns non-zero to accept
+   it; matchers of one argument all apply. _CMockContents_<arg>: count
+   elements behind the argument are compared in place of its address,
+   copied now. _CMockOutput_<arg>: count elements, copied now, are written
+   through the argument when the call comes, and its address is not
+   compared. */
 void I2c_write_CMockRepeat(UnityLine line, uint32_t n);
 void I2c_write_CMockAtLeast(UnityLine line, uint32_t fewest);
 void I2c_write_CMockBetween(UnityLine line, uint32_t fewest, uint32_t most);
 void I2c_write_CMockWithinNext(UnityLine line, uint32_t span);
+void I2c_write_CMockMessage(UnityLine line, const char* message);
 void I2c_write_CMockUnchecked_address(UnityLine line);
 void I2c_write_CMockRange_address(UnityLine line, uint8_t low, uint8_t high);
 void I2c_write_CMockMatch_address(UnityLine line,
@@ -110,6 +113,7 @@ void I2c_read_CMockRepeat(UnityLine line, uint32_t n);
 void I2c_read_CMockAtLeast(UnityLine line, uint32_t fewest);
 void I2c_read_CMockBetween(UnityLine line, uint32_t fewest, uint32_t most);
 void I2c_read_CMockWithinNext(UnityLine line, uint32_t span);
+void I2c_read_CMockMessage(UnityLine line, const char* message);
 void I2c_read_CMockUnchecked_address(UnityLine line);
 void I2c_read_CMockRange_address(UnityLine line, uint8_t low, uint8_t high);
 void I2c_read_CMockMatch_address(UnityLine line,
@@ -130,6 +134,7 @@ void I2c_status_CMockRepeat(UnityLine line, uint32_t n);
 void I2c_status_CMockAtLeast(UnityLine line, uint32_t fewest);
 void I2c_status_CMockBetween(UnityLine line, uint32_t fewest, uint32_t most);
 void I2c_status_CMockWithinNext(UnityLine line, uint32_t span);
+void I2c_status_CMockMessage(UnityLine line, const char* message);
 void I2c_status_CMockUnchecked_status(UnityLine line);
 void I2c_status_CMockMatch_status(UnityLine line,
                                   int (*predicate)(I2cStatus* value));
@@ -142,6 +147,7 @@ void I2c_delay_CMockRepeat(UnityLine line, uint32_t n);
 void I2c_delay_CMockAtLeast(UnityLine line, uint32_t fewest);
 void I2c_delay_CMockBetween(UnityLine line, uint32_t fewest, uint32_t most);
 void I2c_delay_CMockWithinNext(UnityLine line, uint32_t span);
+void I2c_delay_CMockMessage(UnityLine line, const char* message);
 void I2c_delay_CMockUnchecked_ms(UnityLine line);
 void I2c_delay_CMockRange_ms(UnityLine line, uint16_t low, uint16_t high);
 void I2c_delay_CMockMatch_ms(UnityLine line, int (*predicate)(uint16_t value));

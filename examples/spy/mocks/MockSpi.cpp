@@ -195,6 +195,9 @@ void Spi_select(uint8_t on) {
   }
   Spi_select_CMockOptions* options =
       (Spi_select_CMockOptions*)CMock_OptionsAt(record, record->OptionsAt);
+  const char* note =
+      CMock_OptionsMessage(options == NULL ? NULL : &options->Options);
+  if (note != NULL) UnitySetFailureNote(note);
   int usedUp;
   const int32_t order = CMock_OptionsTakeCall(
       options == NULL ? NULL : &options->Options, record->OrderNumber, &usedUp);
@@ -234,6 +237,7 @@ void Spi_select(uint8_t on) {
       }
     }
   }
+  if (note != NULL) UnitySetFailureNote(NULL);
   if (Mock.Spi_select_Callback != NULL)
     Mock.Spi_select_Callback(on, calls);
 }
@@ -303,6 +307,12 @@ void Spi_select_CMockBetween(UnityLine line, uint32_t fewest, uint32_t most) {
   CMock_OptionsCount(&options->Options, fewest, most,
                      "Function 'Spi_select' takes one count of calls per expectation, "
                      "1 or more, the most no fewer.", line);
+}
+
+void Spi_select_CMockMessage(UnityLine line, const char* message) {
+  Spi_select_CMockOptions* options = Spi_select_CMockLatest(line);
+  if (options == NULL) return;
+  CMock_OptionsMessageSet(&options->Options, message, line);
 }
 
 void Spi_select_CMockWithinNext(UnityLine line, uint32_t span) {
@@ -469,6 +479,9 @@ SpiResult Spi_send(const uint8_t* data, uint16_t length) {
   }
   Spi_send_CMockOptions* options =
       (Spi_send_CMockOptions*)CMock_OptionsAt(record, record->OptionsAt);
+  const char* note =
+      CMock_OptionsMessage(options == NULL ? NULL : &options->Options);
+  if (note != NULL) UnitySetFailureNote(note);
   int usedUp;
   const int32_t order = CMock_OptionsTakeCall(
       options == NULL ? NULL : &options->Options, record->OrderNumber, &usedUp);
@@ -535,6 +548,7 @@ SpiResult Spi_send(const uint8_t* data, uint16_t length) {
       }
     }
   }
+  if (note != NULL) UnitySetFailureNote(NULL);
   if (Mock.Spi_send_Callback != NULL)
     return Mock.Spi_send_Callback(data, length, calls);
   return record->ReturnValue;
@@ -609,6 +623,12 @@ void Spi_send_CMockBetween(UnityLine line, uint32_t fewest, uint32_t most) {
   CMock_OptionsCount(&options->Options, fewest, most,
                      "Function 'Spi_send' takes one count of calls per expectation, "
                      "1 or more, the most no fewer.", line);
+}
+
+void Spi_send_CMockMessage(UnityLine line, const char* message) {
+  Spi_send_CMockOptions* options = Spi_send_CMockLatest(line);
+  if (options == NULL) return;
+  CMock_OptionsMessageSet(&options->Options, message, line);
 }
 
 void Spi_send_CMockWithinNext(UnityLine line, uint32_t span) {
@@ -831,6 +851,9 @@ SpiResult Spi_receive(uint8_t* buffer, uint16_t length) {
   }
   Spi_receive_CMockOptions* options =
       (Spi_receive_CMockOptions*)CMock_OptionsAt(record, record->OptionsAt);
+  const char* note =
+      CMock_OptionsMessage(options == NULL ? NULL : &options->Options);
+  if (note != NULL) UnitySetFailureNote(note);
   int usedUp;
   const int32_t order = CMock_OptionsTakeCall(
       options == NULL ? NULL : &options->Options, record->OrderNumber, &usedUp);
@@ -902,6 +925,7 @@ SpiResult Spi_receive(uint8_t* buffer, uint16_t length) {
                        "Function 'Spi_receive' called with a null pointer "
                        "for output argument 'buffer'.", line);
   }
+  if (note != NULL) UnitySetFailureNote(NULL);
   if (Mock.Spi_receive_Callback != NULL)
     return Mock.Spi_receive_Callback(buffer, length, calls);
   return record->ReturnValue;
@@ -976,6 +1000,12 @@ void Spi_receive_CMockBetween(UnityLine line, uint32_t fewest, uint32_t most) {
   CMock_OptionsCount(&options->Options, fewest, most,
                      "Function 'Spi_receive' takes one count of calls per expectation, "
                      "1 or more, the most no fewer.", line);
+}
+
+void Spi_receive_CMockMessage(UnityLine line, const char* message) {
+  Spi_receive_CMockOptions* options = Spi_receive_CMockLatest(line);
+  if (options == NULL) return;
+  CMock_OptionsMessageSet(&options->Options, message, line);
 }
 
 void Spi_receive_CMockWithinNext(UnityLine line, uint32_t span) {

@@ -3,13 +3,13 @@
    that the module under test makes. Every report ends the test through
    the framework's checks. Besides the expectations, each function has the
    options of the expectation just recorded for it (_CMockRepeat,
-   _CMockAtLeast, _CMockBetween, _CMockWithinNext, _CMockUnchecked_<arg>,
-   _CMockMatch_<arg>, for numbers _CMockRange_<arg>, and for pointer
-   arguments _CMockContents_<arg> and _CMockOutput_<arg>) and three modes
-   for calls that find no expectation waiting (_CMockAnyNumber,
-   _CMockCallback, _CMockSpy, which logs every call for _CMockCallCount
-   and _CMockCallAt; _CMockStrict ends them), with return and output
-   sequences for the calls that they answer. */
+   _CMockAtLeast, _CMockBetween, _CMockWithinNext, _CMockMessage,
+   _CMockUnchecked_<arg>, _CMockMatch_<arg>, for numbers
+   _CMockRange_<arg>, and for pointer arguments _CMockContents_<arg> and
+   _CMockOutput_<arg>) and three modes for calls that find no expectation
+   waiting (_CMockAnyNumber, _CMockCallback, _CMockSpy, which logs every
+   call for _CMockCallCount and _CMockCallAt; _CMockStrict ends them),
+   with return and output sequences for the calls that they answer. */
 #ifndef MOCKSPI_H
 #define MOCKSPI_H
 
@@ -70,19 +70,22 @@ typedef SpiResult (*Spi_receive_CMockCallbackFunc)(uint8_t* buffer,
    until a call of a later expectation closes it; fewer fail at verify.
    _CMockWithinNext: it may be met anywhere among the calls of the span
    expectations recorded after it, and a call outside them fails as out of
-   order. One of these three per expectation. _CMockUnchecked_<arg>: that
-   argument is not compared. _CMockRange_<arg>: it must lie in low..high
-   in place of being equal. _CMockMatch_<arg>: predicate gets it (a struct
-   or union by address) in place of the comparison and returns non-zero to
-   accept it; matchers of one argument all apply. _CMockContents_<arg>:
-   count elements behind the argument are compared in place of its
-   address, copied now. _CMockOutput_<arg>: count elements, copied now,
-   are written through the argument when the call comes, and its address
-   is not compared. */
+   order. One of these three per expectation. _CMockMessage: message (kept
+   as a pointer: a literal or static text) follows every report of the
+   call that the expectation matches. _CMockUnchecked_<arg>: that argument
+   is not compared. _CMockRange_<arg>: it must lie in low..high in place
+   of being equal. _CMockMatch_<arg>: predicate gets it (a struct or union
+   by address) in place of the comparison and returns non-zero to accept
+   it; matchers of one argument all apply. _CMockContents_<arg>: count
+   elements behind the argument are compared in place of its address,
+   copied now. _CMockOutput_<arg>: count elements, copied now, are written
+   through the argument when the call comes, and its address is not
+   compared. */
 void Spi_select_CMockRepeat(UnityLine line, uint32_t n);
 void Spi_select_CMockAtLeast(UnityLine line, uint32_t fewest);
 void Spi_select_CMockBetween(UnityLine line, uint32_t fewest, uint32_t most);
 void Spi_select_CMockWithinNext(UnityLine line, uint32_t span);
+void Spi_select_CMockMessage(UnityLine line, const char* message);
 void Spi_select_CMockUnchecked_on(UnityLine line);
 void Spi_select_CMockRange_on(UnityLine line, uint8_t low, uint8_t high);
 void Spi_select_CMockMatch_on(UnityLine line, int (*predicate)(uint8_t value));
@@ -91,6 +94,7 @@ void Spi_send_CMockRepeat(UnityLine line, uint32_t n);
 void Spi_send_CMockAtLeast(UnityLine line, uint32_t fewest);
 void Spi_send_CMockBetween(UnityLine line, uint32_t fewest, uint32_t most);
 void Spi_send_CMockWithinNext(UnityLine line, uint32_t span);
+void Spi_send_CMockMessage(UnityLine line, const char* message);
 void Spi_send_CMockUnchecked_data(UnityLine line);
 void Spi_send_CMockMatch_data(UnityLine line,
                               int (*predicate)(const uint8_t* value));
@@ -105,6 +109,7 @@ void Spi_receive_CMockRepeat(UnityLine line, uint32_t n);
 void Spi_receive_CMockAtLeast(UnityLine line, uint32_t fewest);
 void Spi_receive_CMockBetween(UnityLine line, uint32_t fewest, uint32_t most);
 void Spi_receive_CMockWithinNext(UnityLine line, uint32_t span);
+void Spi_receive_CMockMessage(UnityLine line, const char* message);
 void Spi_receive_CMockUnchecked_buffer(UnityLine line);
 void Spi_receive_CMockMatch_buffer(UnityLine line,
                                    int (*predicate)(uint8_t* value));
