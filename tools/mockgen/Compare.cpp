@@ -1,5 +1,6 @@
 // How a generated mock compares each kind of value and how its header
 // describes that: one case per Kind, here and nowhere else.
+#include <cstdint>
 #include <map>
 
 #include "Emit.h"
@@ -176,7 +177,7 @@ std::string Compare(const Shape& shape, const std::string& expected, const std::
       const auto table = g_enumTables.find(shape.enumKey);
       if (table != g_enumTables.end()) {
         return place + Checked(r, indent, "CMock_CheckEnum",
-                               "(int64_t)" + expected + ", (int64_t)" + actual + ", " +
+                               EnumValue(shape, expected) + ", " + EnumValue(shape, actual) + ", " +
                                    table->second + ", " +
                                    std::to_string(shape.enumerators.size()) + "u",
                                message);
@@ -205,6 +206,16 @@ std::string Compare(const Shape& shape, const std::string& expected, const std::
   }
 }
 
+}  // namespace
+
+std::string EnumValue(const Shape& shape, const std::string& value) {
+  const char* as = shape.width == 1 ? "int8_t" : shape.width == 2 ? "int16_t" : "int32_t";
+  return shape.width == 8 ? "(int64_t)" + value
+                          : "(int64_t)(" + std::string(as) + ")" + value;
+}
+
+namespace {
+
 // Visits every shape below shape, itself included.
 template <typename F>
 void EachShape(const Shape& shape, F&& visit) {
@@ -226,7 +237,12 @@ std::string EnumNameTables(const std::vector<Function>& functions) {
     g_enumTables[shape.enumKey] = name;
     out += "static const CMock_EnumName " + name + "[] = {\n";
     for (const auto& value : shape.enumerators) {
-      out += "    {" + std::to_string(value.second) + ", \"" + value.first + "\"},\n";
+      // As the checks read a value: its width's bits, signed.
+      long long v = value.second;
+      if (shape.width == 1) v = static_cast<int8_t>(v);
+      if (shape.width == 2) v = static_cast<int16_t>(v);
+      if (shape.width == 4) v = static_cast<int32_t>(v);
+      out += "    {" + std::to_string(v) + ", \"" + value.first + "\"},\n";
     }
     out += "};\n\n";
   };

@@ -65,6 +65,10 @@ std::string Phrase(const Shape& shape, bool shipped);
 // once per module, and the names the checks give them.
 std::string EnumNameTables(const std::vector<Function>& functions);
 
+// value, of an enum of shape, as its reports read it: its width's bits,
+// signed, so that a value without a name prints in signed decimal.
+std::string EnumValue(const Shape& shape, const std::string& value);
+
 // The name of the table of shape's enum, or empty where it has none.
 std::string EnumTableName(const Shape& shape);
 

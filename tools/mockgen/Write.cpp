@@ -215,7 +215,7 @@ std::string PrintValue(const Shape& shape, const std::string& value, const std::
     case Kind::Integer:
     case Kind::Integer64:
       if (!shape.enumerators.empty() && !EnumTableName(shape).empty()) {
-        return indent + "CMock_PrintEnum((int64_t)" + value + ", " + EnumTableName(shape) +
+        return indent + "CMock_PrintEnum(" + EnumValue(shape, value) + ", " + EnumTableName(shape) +
                ", " + std::to_string(shape.enumerators.size()) + "u);\n";
       }
       if (shape.isSigned) return indent + "CMock_PrintSigned((int64_t)" + value + ");\n";

@@ -246,7 +246,7 @@ void Display_show(const char* label, float value, DisplayUnit unit) {
     CMock_PrintArgumentName("value", 0);
     UnityPrintFloat(value);
     CMock_PrintArgumentName("unit", 0);
-    CMock_PrintEnum((int64_t)unit, cmock_EnumNames1, 2u);
+    CMock_PrintEnum((int64_t)(int32_t)unit, cmock_EnumNames1, 2u);
     CMock_OrderFailEnd(1);
   }
   if ((unchecked & 1u) == 0u) {
@@ -291,7 +291,7 @@ void Display_show(const char* label, float value, DisplayUnit unit) {
   }
   if ((unchecked & 4u) == 0u) {
     CMock_CheckEnum(
-        (int64_t)record->ExpectedUnit, (int64_t)unit, cmock_EnumNames1, 2u, NULL,
+        (int64_t)(int32_t)record->ExpectedUnit, (int64_t)(int32_t)unit, cmock_EnumNames1, 2u, NULL,
         "Function 'Display_show' called with unexpected value for argument 'unit'.",
         line);
   } else {
