@@ -209,9 +209,13 @@ void Display_show(const char* label, float value, DisplayUnit unit) {
   if (Mock.Display_show_Spy != NULL && Mock.Display_show_Spy->On) {
     Display_show_CMockLog(label, value, unit);
   }
-  Display_show_CMockRetire(0);
   void* block = Mock.Display_show_Queue;
   Display_show_Expectation* record = CMOCK_GUTS_RECORD(Display_show_Expectation, block);
+  if (record != NULL && record->OptionsAt != 0u) {
+    Display_show_CMockRetire(0);
+    block = Mock.Display_show_Queue;
+    record = CMOCK_GUTS_RECORD(Display_show_Expectation, block);
+  }
   if (record == NULL) {
     if (Mock.Display_show_Callback != NULL) {
       Mock.Display_show_Callback(label, value, unit, calls);
@@ -540,9 +544,13 @@ void Display_calibrate(int16_t offset, double gain) {
   if (Mock.Display_calibrate_Spy != NULL && Mock.Display_calibrate_Spy->On) {
     Display_calibrate_CMockLog(offset, gain);
   }
-  Display_calibrate_CMockRetire(0);
   void* block = Mock.Display_calibrate_Queue;
   Display_calibrate_Expectation* record = CMOCK_GUTS_RECORD(Display_calibrate_Expectation, block);
+  if (record != NULL && record->OptionsAt != 0u) {
+    Display_calibrate_CMockRetire(0);
+    block = Mock.Display_calibrate_Queue;
+    record = CMOCK_GUTS_RECORD(Display_calibrate_Expectation, block);
+  }
   if (record == NULL) {
     if (Mock.Display_calibrate_Callback != NULL) {
       Mock.Display_calibrate_Callback(offset, gain, calls);
@@ -865,9 +873,13 @@ void Display_moveTo(const DisplayPlace* places, uint16_t count) {
   if (Mock.Display_moveTo_Spy != NULL && Mock.Display_moveTo_Spy->On) {
     Display_moveTo_CMockLog(places, count);
   }
-  Display_moveTo_CMockRetire(0);
   void* block = Mock.Display_moveTo_Queue;
   Display_moveTo_Expectation* record = CMOCK_GUTS_RECORD(Display_moveTo_Expectation, block);
+  if (record != NULL && record->OptionsAt != 0u) {
+    Display_moveTo_CMockRetire(0);
+    block = Mock.Display_moveTo_Queue;
+    record = CMOCK_GUTS_RECORD(Display_moveTo_Expectation, block);
+  }
   if (record == NULL) {
     if (Mock.Display_moveTo_Callback != NULL) {
       Mock.Display_moveTo_Callback(places, count, calls);
@@ -1216,14 +1228,19 @@ void Display_cursor(DisplayPlace* place) {
   if (Mock.Display_cursor_Spy != NULL && Mock.Display_cursor_Spy->On) {
     Display_cursor_CMockLog(place);
   }
-  Display_cursor_CMockRetire(0);
   void* block = Mock.Display_cursor_Queue;
   Display_cursor_Expectation* record = CMOCK_GUTS_RECORD(Display_cursor_Expectation, block);
+  if (record != NULL && record->OptionsAt != 0u) {
+    Display_cursor_CMockRetire(0);
+    block = Mock.Display_cursor_Queue;
+    record = CMOCK_GUTS_RECORD(Display_cursor_Expectation, block);
+  }
   if (record == NULL) {
     if (Mock.Display_cursor_Callback != NULL) {
       Mock.Display_cursor_Callback(place, calls);
       return;
     }
+    if (Mock.Display_cursor_AnyNumber && Mock.Display_cursor_Spy == NULL) return;
     if (Mock.Display_cursor_AnyNumber ||
         (Mock.Display_cursor_Spy != NULL && Mock.Display_cursor_Spy->On)) {
       Display_cursor_CMockAnswer(place);
