@@ -194,13 +194,13 @@ static Display_show_CMockSpyState* Display_show_CMockSpyOf(void) {
 static void Display_show_CMockLog(const char* label, float value,
                                   DisplayUnit unit) {
   const UnityLine line = (UnityLine)Unity.TestLine;
-  void* block = CMock_BlockMake(CMOCK_GUTS_RECORD_BYTES(Display_show_CMockCall), line);
-  Display_show_CMockCall* call = CMOCK_GUTS_RECORD(Display_show_CMockCall, block);
+  Display_show_CMockCall* call = (Display_show_CMockCall*)CMock_LogNew(
+      &Mock.Display_show_Spy->Log, CMOCK_GUTS_RECORD_BYTES(Display_show_CMockCall),
+      CMOCK_GUTS_ALIGNOF(Display_show_CMockCall), line);
   if (call == NULL) return;
   call->label = label;
   call->value = value;
   call->unit = unit;
-  call->CMockOrder = CMock_LogAppend(&Mock.Display_show_Spy->Log, block);
 }
 
 void Display_show(const char* label, float value, DisplayUnit unit) {
@@ -208,6 +208,9 @@ void Display_show(const char* label, float value, DisplayUnit unit) {
   const uint32_t calls = Mock.Display_show_Calls++;
   if (Mock.Display_show_Spy != NULL && Mock.Display_show_Spy->On) {
     Display_show_CMockLog(label, value, unit);
+    if (Mock.Display_show_Queue == NULL && Mock.Display_show_Callback == NULL) {
+      return;
+    }
   }
   void* block = Mock.Display_show_Queue;
   Display_show_Expectation* record = CMOCK_GUTS_RECORD(Display_show_Expectation, block);
@@ -491,7 +494,8 @@ uint32_t Display_show_CMockCallCount(void) { return Mock.Display_show_Calls; }
 
 const Display_show_CMockCall* Display_show_CMockCallAt(uint32_t i) {
   if (Mock.Display_show_Spy == NULL) return NULL;
-  return CMOCK_GUTS_RECORD(Display_show_CMockCall, CMock_LogAt(&Mock.Display_show_Spy->Log, i));
+  return (const Display_show_CMockCall*)CMock_LogAt(
+      &Mock.Display_show_Spy->Log, i, CMOCK_GUTS_ALIGNOF(Display_show_CMockCall));
 }
 
 const uint32_t* Display_show_CMockOrderAt(uint32_t i) {
@@ -530,12 +534,12 @@ static Display_calibrate_CMockSpyState* Display_calibrate_CMockSpyOf(void) {
    for. */
 static void Display_calibrate_CMockLog(int16_t offset, double gain) {
   const UnityLine line = (UnityLine)Unity.TestLine;
-  void* block = CMock_BlockMake(CMOCK_GUTS_RECORD_BYTES(Display_calibrate_CMockCall), line);
-  Display_calibrate_CMockCall* call = CMOCK_GUTS_RECORD(Display_calibrate_CMockCall, block);
+  Display_calibrate_CMockCall* call = (Display_calibrate_CMockCall*)CMock_LogNew(
+      &Mock.Display_calibrate_Spy->Log, CMOCK_GUTS_RECORD_BYTES(Display_calibrate_CMockCall),
+      CMOCK_GUTS_ALIGNOF(Display_calibrate_CMockCall), line);
   if (call == NULL) return;
   call->offset = offset;
   call->gain = gain;
-  call->CMockOrder = CMock_LogAppend(&Mock.Display_calibrate_Spy->Log, block);
 }
 
 void Display_calibrate(int16_t offset, double gain) {
@@ -543,6 +547,9 @@ void Display_calibrate(int16_t offset, double gain) {
   const uint32_t calls = Mock.Display_calibrate_Calls++;
   if (Mock.Display_calibrate_Spy != NULL && Mock.Display_calibrate_Spy->On) {
     Display_calibrate_CMockLog(offset, gain);
+    if (Mock.Display_calibrate_Queue == NULL && Mock.Display_calibrate_Callback == NULL) {
+      return;
+    }
   }
   void* block = Mock.Display_calibrate_Queue;
   Display_calibrate_Expectation* record = CMOCK_GUTS_RECORD(Display_calibrate_Expectation, block);
@@ -792,7 +799,8 @@ uint32_t Display_calibrate_CMockCallCount(void) { return Mock.Display_calibrate_
 
 const Display_calibrate_CMockCall* Display_calibrate_CMockCallAt(uint32_t i) {
   if (Mock.Display_calibrate_Spy == NULL) return NULL;
-  return CMOCK_GUTS_RECORD(Display_calibrate_CMockCall, CMock_LogAt(&Mock.Display_calibrate_Spy->Log, i));
+  return (const Display_calibrate_CMockCall*)CMock_LogAt(
+      &Mock.Display_calibrate_Spy->Log, i, CMOCK_GUTS_ALIGNOF(Display_calibrate_CMockCall));
 }
 
 const uint32_t* Display_calibrate_CMockOrderAt(uint32_t i) {
@@ -855,16 +863,20 @@ static void Display_moveTo_CMockLog(const DisplayPlace* places,
                                     uint16_t count) {
   Display_moveTo_CMockSpyState* spy = Mock.Display_moveTo_Spy;
   const UnityLine line = (UnityLine)Unity.TestLine;
-  void* block = CMock_BlockMake(CMOCK_GUTS_RECORD_BYTES(Display_moveTo_CMockCall), line);
-  Display_moveTo_CMockCall* call = CMOCK_GUTS_RECORD(Display_moveTo_CMockCall, block);
+  const uint32_t cmock_count_0 =
+      spy->SpyPlacesBy == 2u ? (uint32_t)count
+      : spy->SpyPlaces;
+  const DisplayPlace* cmock_contents_0 =
+      cmock_count_0 == 0u ? NULL
+      : (const DisplayPlace*)CMock_Capture(places, sizeof(DisplayPlace), cmock_count_0,
+                       CMOCK_GUTS_ALIGNOF(DisplayPlace), line);
+  Display_moveTo_CMockCall* call = (Display_moveTo_CMockCall*)CMock_LogNew(
+      &Mock.Display_moveTo_Spy->Log, CMOCK_GUTS_RECORD_BYTES(Display_moveTo_CMockCall),
+      CMOCK_GUTS_ALIGNOF(Display_moveTo_CMockCall), line);
   if (call == NULL) return;
   call->places = places;
   call->count = count;
-  call->places_CMockContents = (const DisplayPlace*)CMock_Capture(
-      places, sizeof(DisplayPlace),
-      spy->SpyPlacesBy == 2u ? (uint32_t)count
-      : spy->SpyPlaces, CMOCK_GUTS_ALIGNOF(DisplayPlace), line);
-  call->CMockOrder = CMock_LogAppend(&Mock.Display_moveTo_Spy->Log, block);
+  call->places_CMockContents = cmock_contents_0;
 }
 
 void Display_moveTo(const DisplayPlace* places, uint16_t count) {
@@ -872,6 +884,9 @@ void Display_moveTo(const DisplayPlace* places, uint16_t count) {
   const uint32_t calls = Mock.Display_moveTo_Calls++;
   if (Mock.Display_moveTo_Spy != NULL && Mock.Display_moveTo_Spy->On) {
     Display_moveTo_CMockLog(places, count);
+    if (Mock.Display_moveTo_Queue == NULL && Mock.Display_moveTo_Callback == NULL) {
+      return;
+    }
   }
   void* block = Mock.Display_moveTo_Queue;
   Display_moveTo_Expectation* record = CMOCK_GUTS_RECORD(Display_moveTo_Expectation, block);
@@ -1139,7 +1154,8 @@ uint32_t Display_moveTo_CMockCallCount(void) { return Mock.Display_moveTo_Calls;
 
 const Display_moveTo_CMockCall* Display_moveTo_CMockCallAt(uint32_t i) {
   if (Mock.Display_moveTo_Spy == NULL) return NULL;
-  return CMOCK_GUTS_RECORD(Display_moveTo_CMockCall, CMock_LogAt(&Mock.Display_moveTo_Spy->Log, i));
+  return (const Display_moveTo_CMockCall*)CMock_LogAt(
+      &Mock.Display_moveTo_Spy->Log, i, CMOCK_GUTS_ALIGNOF(Display_moveTo_CMockCall));
 }
 
 const uint32_t* Display_moveTo_CMockOrderAt(uint32_t i) {
@@ -1201,14 +1217,18 @@ static Display_cursor_CMockSpyState* Display_cursor_CMockSpyOf(void) {
 static void Display_cursor_CMockLog(DisplayPlace* place) {
   Display_cursor_CMockSpyState* spy = Mock.Display_cursor_Spy;
   const UnityLine line = (UnityLine)Unity.TestLine;
-  void* block = CMock_BlockMake(CMOCK_GUTS_RECORD_BYTES(Display_cursor_CMockCall), line);
-  Display_cursor_CMockCall* call = CMOCK_GUTS_RECORD(Display_cursor_CMockCall, block);
+  const uint32_t cmock_count_0 =
+      spy->SpyPlace;
+  const DisplayPlace* cmock_contents_0 =
+      cmock_count_0 == 0u ? NULL
+      : (const DisplayPlace*)CMock_Capture(place, sizeof(DisplayPlace), cmock_count_0,
+                       CMOCK_GUTS_ALIGNOF(DisplayPlace), line);
+  Display_cursor_CMockCall* call = (Display_cursor_CMockCall*)CMock_LogNew(
+      &Mock.Display_cursor_Spy->Log, CMOCK_GUTS_RECORD_BYTES(Display_cursor_CMockCall),
+      CMOCK_GUTS_ALIGNOF(Display_cursor_CMockCall), line);
   if (call == NULL) return;
   call->place = place;
-  call->place_CMockContents = (const DisplayPlace*)CMock_Capture(
-      place, sizeof(DisplayPlace),
-      spy->SpyPlace, CMOCK_GUTS_ALIGNOF(DisplayPlace), line);
-  call->CMockOrder = CMock_LogAppend(&Mock.Display_cursor_Spy->Log, block);
+  call->place_CMockContents = cmock_contents_0;
 }
 
 /* What spy or any-number mode answers a call of Display_cursor with: the
@@ -1227,6 +1247,10 @@ void Display_cursor(DisplayPlace* place) {
   const uint32_t calls = Mock.Display_cursor_Calls++;
   if (Mock.Display_cursor_Spy != NULL && Mock.Display_cursor_Spy->On) {
     Display_cursor_CMockLog(place);
+    if (Mock.Display_cursor_Queue == NULL && Mock.Display_cursor_Callback == NULL) {
+      Display_cursor_CMockAnswer(place);
+      return;
+    }
   }
   void* block = Mock.Display_cursor_Queue;
   Display_cursor_Expectation* record = CMOCK_GUTS_RECORD(Display_cursor_Expectation, block);
@@ -1465,7 +1489,8 @@ uint32_t Display_cursor_CMockCallCount(void) { return Mock.Display_cursor_Calls;
 
 const Display_cursor_CMockCall* Display_cursor_CMockCallAt(uint32_t i) {
   if (Mock.Display_cursor_Spy == NULL) return NULL;
-  return CMOCK_GUTS_RECORD(Display_cursor_CMockCall, CMock_LogAt(&Mock.Display_cursor_Spy->Log, i));
+  return (const Display_cursor_CMockCall*)CMock_LogAt(
+      &Mock.Display_cursor_Spy->Log, i, CMOCK_GUTS_ALIGNOF(Display_cursor_CMockCall));
 }
 
 const uint32_t* Display_cursor_CMockOrderAt(uint32_t i) {
