@@ -1,14 +1,14 @@
-# Runs TOOL --options=Sensor_re* on HEADER (Sensor.h) into OUT_DIR and
-# checks that Sensor_read and Sensor_ready get their options and records
-# with options, and the other functions neither but the names that say
-# OPTIONS.
+# Runs TOOL with two globs, --options=Sensor_read --options=Sensor_rea?y,
+# on HEADER (Sensor.h) into OUT_DIR and checks that Sensor_read and
+# Sensor_ready (one glob each) get their options and records with options,
+# and the other functions neither but the names that say OPTIONS.
 foreach(var TOOL HEADER OUT_DIR)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "CheckOptionGlobs: ${var} is not set")
   endif()
 endforeach()
 file(REMOVE_RECURSE ${OUT_DIR})
-execute_process(COMMAND ${TOOL} --options=Sensor_re* -o ${OUT_DIR} ${HEADER}
+execute_process(COMMAND ${TOOL} --options=Sensor_read --options=Sensor_rea?y -o ${OUT_DIR} ${HEADER}
                 RESULT_VARIABLE status ERROR_VARIABLE err)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${TOOL} failed (${status}): ${err}")
@@ -38,4 +38,4 @@ endforeach()
 if(problems)
   message(FATAL_ERROR "${problems}")
 endif()
-message(STATUS "--options=Sensor_re* gave Sensor_read and Sensor_ready their options only")
+message(STATUS "--options=Sensor_read --options=Sensor_rea?y gave Sensor_read and Sensor_ready their options only")
