@@ -27,6 +27,7 @@ struct Shape {
   // Integer and Integer64: the type is signed (reported in signed decimal,
   // else in hex and unsigned decimal).
   bool isSigned = false;
+  bool plainChar = false;  // char: its sign is the target compiler's
   // Integer and Integer64 of an enum type: the enum's declaration (its
   // USR, one per enum) and its named values, reported by name.
   std::string enumKey;

@@ -70,8 +70,9 @@ std::string PredicateDecl(const Argument& a, const std::string& name) {
 }
 
 // The decimal style of an integer argument's width and sign, in which its
-// range is compared and printed.
+// range is compared and printed; a plain char's sign is the target's.
 std::string RangeStyle(const Argument& a) {
+  if (a.shape.plainChar) return "((char)-1 < 0 ? UnityStyleSigned8 : UnityStyleUnsigned8)";
   const long long width = a.shape.kind == Kind::Integer64 ? 8 : a.shape.width;
   return std::string(a.shape.isSigned ? "UnityStyleSigned" : "UnityStyleUnsigned") +
          std::to_string(width * 8);

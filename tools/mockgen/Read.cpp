@@ -210,6 +210,7 @@ Shape Describe(CXType type, std::string* why) {
     case CXType_LongLong:
     case CXType_Enum:
       shape.width = clang_Type_getSizeOf(canonical);
+      shape.plainChar = canonical.kind == CXType_Char_S || canonical.kind == CXType_Char_U;
       shape.isSigned = IsSignedInteger(
           canonical.kind == CXType_Enum
               ? clang_getCanonicalType(clang_getEnumDeclIntegerType(clang_getTypeDeclaration(canonical)))

@@ -37,6 +37,7 @@ void test_Kinds_rangesOfEachNumber(void) {
   Kinds_reals_CMockRange_d(__LINE__, -1.0, 1.0);
   Kinds_named_CMockExpect(__LINE__, 'a', 0, 0, false, KindsIdle, 0, 0, 0);
   Kinds_named_CMockRange_mode(__LINE__, KindsIdle, KindsFast);
+  Kinds_named_CMockRange_c(__LINE__, 'a', 'z');
   Kinds_integers(-128, 0, -5, 0, 0, 0xFFFFFFFFu, INT64_MIN, UINT64_MAX);
   Kinds_reals(1.5f, -1.0);
   Kinds_named('a', 0, 0, false, KindsFast, 0, 0, 0);
