@@ -374,8 +374,10 @@ bool HidesGeneratedName(const std::string& name) {
       "wchar_t", "xor", "xor_eq"};
   // Mock<Name>_Verify and the like are the module's functions; a name with
   // _CMock in it may be one of the types an option adds (<f>_CMockOptions).
+  // UNITY_, CMOCK_ and BT_ begin the macros of the included headers.
   return kUsed.count(name) != 0 || StartsWith(name, "Unity") || StartsWith(name, "Mock") ||
          StartsWith(name, "CMock") || StartsWith(name, "cmock_") ||
+         StartsWith(name, "UNITY_") || StartsWith(name, "CMOCK_") || StartsWith(name, "BT_") ||
          name.find("_CMock") != std::string::npos;
 }
 
@@ -824,8 +826,11 @@ void CheckNames(const std::string& module, Scan* scan) {
     // Every name with _CMock in it is kept for what a mock defines: the
     // expectation functions, options, modes and their types of every
     // mocked function.
+    // UNITY_, CMOCK_ and BT_ begin the macros of the headers that the
+    // generated code and the tests include.
     if (made.count(f.name) != 0 || StartsWith(f.name, "Unity") || StartsWith(f.name, "CMock") ||
-        f.name.find("_CMock") != std::string::npos) {
+        StartsWith(f.name, "UNITY_") || StartsWith(f.name, "CMOCK_") ||
+        StartsWith(f.name, "BT_") || f.name.find("_CMock") != std::string::npos) {
       Refuse(scan, f, "its name is one that the mock module defines or uses itself");
       return;
     }

@@ -70,7 +70,7 @@ DeviceValue Device_get(void);
 void DEVICE_NAME(Device_reset, CASE_NAME)(void);
 
 #elif defined(CASE_LIBRARY)
-/* CASE_LIBRARY is a function of the C library. */
+/* CASE_LIBRARY is a function of the C library, or a name of a macro. */
 void CASE_LIBRARY(void);
 
 #elif defined(CASE_ANONYMOUS_UNION)
@@ -113,7 +113,8 @@ void Device_count(_Atomic uint32_t* counter);
 
 #elif defined(CASE_ARGUMENTS_NAMED_LIKE_GENERATED_CODE)
 /* Arguments named like the locals, types and functions of the mock. */
-uint8_t Device_take(uint8_t* options, uint8_t* unchecked, uint8_t Device_take_CMockOptions);
+uint8_t Device_take(uint8_t* options, uint8_t* unchecked, uint8_t Device_take_CMockOptions,
+                    uint8_t UNITY_H, uint8_t CMOCK_H);
 void Device_stop(uint8_t longjmp, uint8_t MockDevice_Verify) __attribute__((noreturn));
 
 #elif defined(CASE_CONST_ARRAY_TYPEDEF)
