@@ -398,7 +398,7 @@ std::string OptionTakeCall(const Function& f) {
   std::string out = "  " + type + "* options =\n      (" + type +
                     "*)CMock_OptionsAt(record, record->OptionsAt);\n";
   // The expectation's own message follows every report of this call.
-  out += "  const char* note =\n      CMock_OptionsMessage(options == NULL ? NULL : &options->Options);\n";
+  out += "  const char* note =\n      options == NULL ? NULL : CMock_OptionsMessage(&options->Options);\n";
   out += "  if (note != NULL) UnitySetFailureNote(note);\n";
   out += "  int usedUp;\n";
   out += "  const int32_t order = CMock_OptionsTakeCall(\n";

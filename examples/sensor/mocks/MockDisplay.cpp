@@ -234,7 +234,7 @@ void Display_show(const char* label, float value, DisplayUnit unit) {
   Display_show_CMockOptions* options =
       (Display_show_CMockOptions*)CMock_OptionsAt(record, record->OptionsAt);
   const char* note =
-      CMock_OptionsMessage(options == NULL ? NULL : &options->Options);
+      options == NULL ? NULL : CMock_OptionsMessage(&options->Options);
   if (note != NULL) UnitySetFailureNote(note);
   int usedUp;
   const int32_t order = CMock_OptionsTakeCall(
@@ -573,7 +573,7 @@ void Display_calibrate(int16_t offset, double gain) {
   Display_calibrate_CMockOptions* options =
       (Display_calibrate_CMockOptions*)CMock_OptionsAt(record, record->OptionsAt);
   const char* note =
-      CMock_OptionsMessage(options == NULL ? NULL : &options->Options);
+      options == NULL ? NULL : CMock_OptionsMessage(&options->Options);
   if (note != NULL) UnitySetFailureNote(note);
   int usedUp;
   const int32_t order = CMock_OptionsTakeCall(
@@ -910,7 +910,7 @@ void Display_moveTo(const DisplayPlace* places, uint16_t count) {
   Display_moveTo_CMockOptions* options =
       (Display_moveTo_CMockOptions*)CMock_OptionsAt(record, record->OptionsAt);
   const char* note =
-      CMock_OptionsMessage(options == NULL ? NULL : &options->Options);
+      options == NULL ? NULL : CMock_OptionsMessage(&options->Options);
   if (note != NULL) UnitySetFailureNote(note);
   int usedUp;
   const int32_t order = CMock_OptionsTakeCall(
@@ -1276,7 +1276,7 @@ void Display_cursor(DisplayPlace* place) {
   Display_cursor_CMockOptions* options =
       (Display_cursor_CMockOptions*)CMock_OptionsAt(record, record->OptionsAt);
   const char* note =
-      CMock_OptionsMessage(options == NULL ? NULL : &options->Options);
+      options == NULL ? NULL : CMock_OptionsMessage(&options->Options);
   if (note != NULL) UnitySetFailureNote(note);
   int usedUp;
   const int32_t order = CMock_OptionsTakeCall(

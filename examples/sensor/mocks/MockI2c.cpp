@@ -274,7 +274,7 @@ I2cResult I2c_write(uint8_t address, const uint8_t* data, uint16_t length) {
   I2c_write_CMockOptions* options =
       (I2c_write_CMockOptions*)CMock_OptionsAt(record, record->OptionsAt);
   const char* note =
-      CMock_OptionsMessage(options == NULL ? NULL : &options->Options);
+      options == NULL ? NULL : CMock_OptionsMessage(&options->Options);
   if (note != NULL) UnitySetFailureNote(note);
   int usedUp;
   const int32_t order = CMock_OptionsTakeCall(
@@ -704,7 +704,7 @@ I2cResult I2c_read(uint8_t address, uint8_t* buffer, uint16_t length) {
   I2c_read_CMockOptions* options =
       (I2c_read_CMockOptions*)CMock_OptionsAt(record, record->OptionsAt);
   const char* note =
-      CMock_OptionsMessage(options == NULL ? NULL : &options->Options);
+      options == NULL ? NULL : CMock_OptionsMessage(&options->Options);
   if (note != NULL) UnitySetFailureNote(note);
   int usedUp;
   const int32_t order = CMock_OptionsTakeCall(
@@ -1163,7 +1163,7 @@ void I2c_status(I2cStatus* status) {
   I2c_status_CMockOptions* options =
       (I2c_status_CMockOptions*)CMock_OptionsAt(record, record->OptionsAt);
   const char* note =
-      CMock_OptionsMessage(options == NULL ? NULL : &options->Options);
+      options == NULL ? NULL : CMock_OptionsMessage(&options->Options);
   if (note != NULL) UnitySetFailureNote(note);
   int usedUp;
   const int32_t order = CMock_OptionsTakeCall(
@@ -1447,7 +1447,7 @@ void I2c_delay(uint16_t ms) {
   I2c_delay_CMockOptions* options =
       (I2c_delay_CMockOptions*)CMock_OptionsAt(record, record->OptionsAt);
   const char* note =
-      CMock_OptionsMessage(options == NULL ? NULL : &options->Options);
+      options == NULL ? NULL : CMock_OptionsMessage(&options->Options);
   if (note != NULL) UnitySetFailureNote(note);
   int usedUp;
   const int32_t order = CMock_OptionsTakeCall(

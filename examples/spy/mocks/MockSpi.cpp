@@ -196,7 +196,7 @@ void Spi_select(uint8_t on) {
   Spi_select_CMockOptions* options =
       (Spi_select_CMockOptions*)CMock_OptionsAt(record, record->OptionsAt);
   const char* note =
-      CMock_OptionsMessage(options == NULL ? NULL : &options->Options);
+      options == NULL ? NULL : CMock_OptionsMessage(&options->Options);
   if (note != NULL) UnitySetFailureNote(note);
   int usedUp;
   const int32_t order = CMock_OptionsTakeCall(
@@ -480,7 +480,7 @@ SpiResult Spi_send(const uint8_t* data, uint16_t length) {
   Spi_send_CMockOptions* options =
       (Spi_send_CMockOptions*)CMock_OptionsAt(record, record->OptionsAt);
   const char* note =
-      CMock_OptionsMessage(options == NULL ? NULL : &options->Options);
+      options == NULL ? NULL : CMock_OptionsMessage(&options->Options);
   if (note != NULL) UnitySetFailureNote(note);
   int usedUp;
   const int32_t order = CMock_OptionsTakeCall(
@@ -852,7 +852,7 @@ SpiResult Spi_receive(uint8_t* buffer, uint16_t length) {
   Spi_receive_CMockOptions* options =
       (Spi_receive_CMockOptions*)CMock_OptionsAt(record, record->OptionsAt);
   const char* note =
-      CMock_OptionsMessage(options == NULL ? NULL : &options->Options);
+      options == NULL ? NULL : CMock_OptionsMessage(&options->Options);
   if (note != NULL) UnitySetFailureNote(note);
   int usedUp;
   const int32_t order = CMock_OptionsTakeCall(
