@@ -78,6 +78,25 @@ static const void* CMock_ContentsData(const CMock_Contents* contents) {
   return (const unsigned char*)contents + contents->Offset;
 }
 
+/* Whether an options block has extras: its link word, the 4 bytes ahead
+   of it, is not 0. Read here rather than through CMock_Guts_MemNext, since
+   most options blocks have none and every call of their record asks. */
+static int CMock_HasExtras(const void* options) {
+  uint32_t link;
+  memcpy(&link, (const unsigned char*)options - 4, sizeof link);
+  return link != 0u;
+}
+
+/* The count or the stretch of options (it has one at most), or null. */
+static const CMock_Extra* CMock_OrderExtra(const CMock_ExpectOptions* options) {
+  if (!CMock_HasExtras(options)) return NULL;
+  const CMock_Extra* extra = (const CMock_Extra*)CMock_Guts_MemNext((void*)options);
+  while (extra != NULL && extra->Kind != CMock_ExtraCount && extra->Kind != CMock_ExtraStretch) {
+    extra = (const CMock_Extra*)CMock_Guts_MemNext((void*)extra);
+  }
+  return extra;
+}
+
 /* The note that a stretch's out-of-turn call adds to the mock's report:
    the call that bounds the stretch, by its number in the test. */
 static char CMock_StretchReport[64];
@@ -98,19 +117,17 @@ int32_t CMock_OptionsTakeCall(CMock_ExpectOptions* options, int32_t orderNumber,
   }
   const uint32_t before = options->Used++;
   *usedUp = options->Used >= options->Calls;
-  if (CMock_Guts_MemNext(options) == NULL) {
-    return (int32_t)((uint32_t)orderNumber + before);
-  }
   /* A counted record's later calls and a stretch's one call take no
      position of their own: the mock is about to count this call, so the
      count is taken back first. */
-  if (CMock_ExtraFind(options, CMock_ExtraCount) != NULL) {
+  const CMock_Extra* order = CMock_OrderExtra(options);
+  if (order == NULL) return (int32_t)((uint32_t)orderNumber + before);
+  if (order->Kind == CMock_ExtraCount) {
     if (before == 0u) return orderNumber;
     GlobalVerifyOrder = (int32_t)((uint32_t)GlobalVerifyOrder - 1u);
     return orderNumber;
   }
-  const CMock_Extra* stretch = CMock_ExtraFind(options, CMock_ExtraStretch);
-  if (stretch == NULL) return (int32_t)((uint32_t)orderNumber + before);
+  const CMock_Extra* stretch = order;
   const uint32_t now = (uint32_t)GlobalVerifyOrder;
   const uint32_t last = (uint32_t)orderNumber + stretch->Words[0];
   GlobalVerifyOrder = (int32_t)(now - 1u);
@@ -132,9 +149,7 @@ void CMock_OptionsRepeat(CMock_ExpectOptions* options, int32_t orderNumber,
   const uint32_t last = (uint32_t)orderNumber + options->Calls - 1u;
   const uint64_t newLast = (uint64_t)(uint32_t)orderNumber + n - 1u;
   if (n == 0u || options->Used != 0u || last != (uint32_t)GlobalExpectCount ||
-      newLast > (uint64_t)INT32_MAX ||
-      CMock_ExtraFind(options, CMock_ExtraCount) != NULL ||
-      CMock_ExtraFind(options, CMock_ExtraStretch) != NULL) {
+      newLast > (uint64_t)INT32_MAX || CMock_OrderExtra(options) != NULL) {
     UnityFail(message, line);
     return;
   }
@@ -220,6 +235,7 @@ CMock_Extra* CMock_ExtraAdd(CMock_ExpectOptions* options, uint16_t kind,
 
 const CMock_Extra* CMock_ExtraFind(const CMock_ExpectOptions* options,
                                    uint16_t kind) {
+  if (!CMock_HasExtras(options)) return NULL;
   const CMock_Extra* extra = (const CMock_Extra*)CMock_Guts_MemNext((void*)options);
   while (extra != NULL && extra->Kind != kind) {
     extra = (const CMock_Extra*)CMock_Guts_MemNext((void*)extra);
@@ -379,9 +395,7 @@ void CMock_MatchRefusedBytes(const void* value, uint32_t size,
 
 /* Whether a count, a repeat or a stretch may still be set on options. */
 static int CMock_CountFree(const CMock_ExpectOptions* options) {
-  return options->Used == 0u && options->Calls == 1u &&
-         CMock_ExtraFind(options, CMock_ExtraCount) == NULL &&
-         CMock_ExtraFind(options, CMock_ExtraStretch) == NULL;
+  return options->Used == 0u && options->Calls == 1u && CMock_OrderExtra(options) == NULL;
 }
 
 void CMock_OptionsCount(CMock_ExpectOptions* options, uint32_t fewest,
