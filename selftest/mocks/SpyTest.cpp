@@ -2,6 +2,7 @@
 // the sensor example's I2c mock; its reports run whole in selftest/mocks/spies,
 // on the host and on every board.
 #include <stdint.h>
+#include <string.h>
 
 #include <string>
 
@@ -135,6 +136,109 @@ TEST_F(Spy, CalledBeforeEvaluatesEachIndexOnce) {
                 ":t:FAIL: Expected Less Than 0 Was 1. Function 'I2c_delay' call 0 must come "
                 "before 'I2c_write' call 0.\n",
             r.out);
+}
+
+
+// Random runs of spied calls against a model of what the log must hold:
+// each write's arguments and the bytes it was asked to keep as they were
+// at the call (the pool changes after every call), the delays between,
+// and every call's number in the test. File scope: the scenario runs
+// under the abort point.
+const int kMade = 64;
+struct Made {
+  int write;  // else a delay
+  uint8_t address;
+  const uint8_t* data;
+  uint16_t length;  // or the delay's ms
+  uint32_t kept;    // elements copied: 0 for none
+  uint8_t bytes[24];
+};
+Made g_made[kMade];
+int g_madeCount;
+uint8_t g_pool[48];
+uint32_t g_seed;
+
+uint32_t Next(void) {
+  g_seed = g_seed * 1103515245u + 12345u;
+  return g_seed >> 16;
+}
+
+void RandomRun(void) {
+  I2c_write_CMockSpy(I2C_OK);
+  I2c_delay_CMockSpy();
+  uint32_t fixed = 0;
+  int byLength = 0;
+  g_madeCount = 0;
+  while (g_madeCount < kMade) {
+    const uint32_t op = Next() % 8;
+    if (op == 0) {
+      fixed = Next() % 9;
+      byLength = 0;
+      I2c_write_CMockSpyContents_data(fixed);
+      continue;
+    }
+    if (op == 1) {
+      byLength = 1;
+      I2c_write_CMockSpyContents_data_By_length();
+      continue;
+    }
+    Made* m = &g_made[g_madeCount++];
+    m->write = op < 6;
+    m->length = (uint16_t)(Next() % 21);
+    m->kept = 0;
+    if (m->write) {
+      m->address = (uint8_t)Next();
+      m->data = Next() % 5 == 0 ? NULL : g_pool + Next() % 24;
+      const uint32_t count = byLength ? m->length : fixed;
+      if (m->data != NULL) {
+        m->kept = count;
+        memcpy(m->bytes, m->data, count);
+      }
+      I2c_write(m->address, m->data, m->length);
+    } else {
+      I2c_delay(m->length);
+    }
+    for (uint8_t& b : g_pool) b = (uint8_t)Next();
+  }
+}
+
+TEST_F(Spy, LogHoldsEveryCallAsMade) {
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    Start();
+    g_seed = seed;
+    for (uint8_t& b : g_pool) b = (uint8_t)Next();
+    const Outcome r = RunProtected(RandomRun);
+    ASSERT_FALSE(r.jumped) << r.out;
+    uint32_t writes = 0;
+    uint32_t delays = 0;
+    for (int k = 0; k < g_madeCount; ++k) {
+      const Made& m = g_made[k];
+      if (!m.write) {
+        const I2c_delay_CMockCall* call = I2c_delay_CMockCallAt(delays++);
+        ASSERT_NE(nullptr, call) << "seed " << seed << " call " << k;
+        EXPECT_EQ(m.length, call->ms) << "seed " << seed << " call " << k;
+        EXPECT_EQ((uint32_t)k, call->CMockOrder) << "seed " << seed << " call " << k;
+        continue;
+      }
+      const I2c_write_CMockCall* call = I2c_write_CMockCallAt(writes++);
+      ASSERT_NE(nullptr, call) << "seed " << seed << " call " << k;
+      EXPECT_EQ((uint32_t)k, call->CMockOrder) << "seed " << seed << " call " << k;
+      EXPECT_EQ(m.address, call->address) << "seed " << seed << " call " << k;
+      EXPECT_EQ(m.data, call->data) << "seed " << seed << " call " << k;
+      EXPECT_EQ(m.length, call->length) << "seed " << seed << " call " << k;
+      if (m.kept == 0) {
+        EXPECT_EQ(nullptr, call->data_CMockContents) << "seed " << seed << " call " << k;
+      } else {
+        ASSERT_NE(nullptr, call->data_CMockContents) << "seed " << seed << " call " << k;
+        EXPECT_EQ(0, memcmp(m.bytes, call->data_CMockContents, m.kept))
+            << "seed " << seed << " call " << k;
+      }
+    }
+    EXPECT_EQ(writes, I2c_write_CMockCallCount()) << "seed " << seed;
+    EXPECT_EQ(delays, I2c_delay_CMockCallCount()) << "seed " << seed;
+    EXPECT_EQ(nullptr, I2c_write_CMockCallAt(writes)) << "seed " << seed;
+    EXPECT_EQ(nullptr, I2c_delay_CMockCallAt(delays)) << "seed " << seed;
+  }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 /* The options of a generated mock used from C99, on arguments named like
    the mock's own locals and parameters: contents behind void and const
    pointers, outputs into a pointer and an array, an unchecked renamed
-   argument, a repeat and a callback. The last two tests fail on purpose. */
+   argument, a repeat, a callback and the log of spy mode. Two tests fail
+   on purpose. */
 #include <stddef.h>
 #include <stdint.h>
 
@@ -78,4 +79,24 @@ void test_Names_contentsOfAFrameNamedLikeItsType(void) {
   Names_send_CMockExpect(__LINE__, NULL);
   Names_send_CMockContents_NamesFrame(__LINE__, &expected, 1);
   Names_send(&actual);
+}
+
+/* The log names each argument as the mock's functions do: renamed where it
+   would hide a name of the mock's own. */
+void test_Names_spyLogsUnderTheMocksNames(void) {
+  uint16_t word = 0;
+  const Names_take_CMockCall* call;
+  Names_take_CMockSpy(3);
+  Names_take_CMockSpyContents_order_By_count();
+  Names_take_CMockSpyContents_output(4);
+  UnityAssertEqualNumber(3, Names_take(1, kBytes, &word, 2, NULL, Twice, NULL), "result",
+                         __LINE__, UnityStyleSigned32);
+  call = Names_take_CMockCallAt(0);
+  UnityAssertEqualNumber(1, call->cmock_calls, "calls", __LINE__, UnityStyleUnsigned8);
+  UnityAssertEqualNumber(2, (int32_t)call->count, "count", __LINE__, UnityStyleUnsigned32);
+  UnityAssertEqualMemory(kBytes, call->cmock_order_CMockContents, 1, 2, "order", __LINE__);
+  UnityAssertEqualPointer(&word, call->cmock_usedUp, "usedUp", __LINE__);
+  UnityAssertEqualNumber(1, call->callback == Twice, "callback", __LINE__,
+                         UnityStyleUnsigned8);
+  UnityAssertEqualPointer(NULL, call->output_CMockContents, "output", __LINE__);
 }
