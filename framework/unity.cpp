@@ -433,7 +433,7 @@ void UnityConcludeTest(void) {
   UnityLabel.Note = NULL;
 }
 
-/* Whether a test runs, for the exit handler; registered once. */
+/* Whether a test runs, for the exit handlers; registered once. */
 static struct {
   volatile int Running;
   int Registered;
@@ -441,10 +441,11 @@ static struct {
 
 static const char* const UnityStrProgramEnded = " Program Ended During The Test";
 
-/* Runs inside exit(): the running test fails, the summary so far follows
-   and the program ends at once with the failure count, whatever status
-   the code under test gave. Returning would let exit go on with that
-   status, and a jump out of an exit handler is undefined. */
+/* Runs inside exit() or quick_exit(): the running test fails, the
+   summary so far follows and the program ends at once with the failure
+   count, whatever status the code under test gave. Returning would let
+   exit go on with that status, and a jump out of an exit handler is
+   undefined. */
 static void UnityOnExit(void) {
   if (!UnityExitWatch.Running) return;
   UnityExitWatch.Running = 0;
@@ -461,9 +462,26 @@ static void UnityOnExit(void) {
   _Exit(failures > 255 ? 255 : failures);
 }
 
+/* quick_exit runs the handlers of at_quick_exit and none of atexit, so
+   the watch takes both. picolibc declares the pair but has neither.
+   newlib's at_quick_exit puts its entry on the heap and shares one object
+   with quick_exit: through a weak reference the watch registers there only
+   in a program whose code calls quick_exit. */
+#if defined(__PICOLIBC__)
+#define UNITY_WATCH_QUICK_EXIT() ((void)0)
+#elif defined(__NEWLIB__)
+extern "C" int at_quick_exit(void (*)(void)) __attribute__((weak));
+#define UNITY_WATCH_QUICK_EXIT() \
+  (at_quick_exit != NULL ? (void)at_quick_exit(UnityOnExit) : (void)0)
+#else
+#define UNITY_WATCH_QUICK_EXIT() ((void)at_quick_exit(UnityOnExit))
+#endif
+
 void UnityWatchExit(int running) {
   if (running && !UnityExitWatch.Registered) {
-    UnityExitWatch.Registered = atexit(UnityOnExit) == 0;
+    UnityExitWatch.Registered = 1;
+    (void)atexit(UnityOnExit);
+    UNITY_WATCH_QUICK_EXIT();
   }
   UnityExitWatch.Running = running;
 }

@@ -61,6 +61,7 @@ set(SignalCrashes
   CrashThenKilled    Nothing        CrashAbort              KillProcess    -            expected/CrashThenKilled.txt    "Subprocess killed"
   ExitInTest         Nothing        ExitZero                Nothing        -            expected/ExitInTest.txt         1
   ExitAfterFailure   Nothing        FailCheck               ExitZero       -            expected/ExitAfterFailure.txt   1
+  QuickExitInTest    Nothing        QuickExitZero           Nothing        -            expected/ExitInTest.txt         1
 )
 
 # What a test leaves behind that the next test's containment needs: the
@@ -94,6 +95,7 @@ set(CpuFaults
   FaultThenKilled      Nothing                   FaultReadUnmapped         KillProcess        -           expected/cpu/FaultThenKilled.txt       137
   ExitInTest           Nothing                   ExitZero                  Nothing            -           expected/ExitInTest.txt                1
   ExitAfterFailure     Nothing                   FailCheck                 ExitZero           -           expected/ExitAfterFailure.txt          1
+  QuickExitInTest      Nothing                   QuickExitZero             Nothing            -           expected/ExitInTest.txt                1
 )
 # ARMv6-M (Cortex-M0): every fault is a HardFault at its pc; no divide
 # instruction, so no divide-by-zero row; QEMU runs code in the system
@@ -112,6 +114,7 @@ set(CpuFaultsArmv6m
   FaultThenKilled      Nothing                   FaultReadUnmapped         KillProcess        -           expected/cpu-v6m/FaultThenKilled.txt      137
   ExitInTest           Nothing                   ExitZero                  Nothing            -           expected/ExitInTest.txt                   1
   ExitAfterFailure     Nothing                   FailCheck                 ExitZero           -           expected/ExitAfterFailure.txt             1
+  QuickExitInTest      Nothing                   QuickExitZero             Nothing            -           expected/ExitInTest.txt                   1
 )
 
 # RISC-V (RV32, machine mode): every exception with its cause, and the

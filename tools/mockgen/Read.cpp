@@ -848,8 +848,8 @@ bool CalledByTheLibraries(const std::string& name) {
   // shipped and generated mocks and the boards' start-up code call of the
   // C library, and the objects they use (the guide lists them).
   static const std::set<std::string> kCalled = {
-      "_Exit", "abort", "atexit", "bcmp", "exit", "fflush", "fprintf", "fputc", "fputs", "free",
-      "fwrite", "getrlimit", "longjmp", "memcmp", "memcpy", "memmove", "memset", "putc",
+      "_Exit", "abort", "at_quick_exit", "atexit", "bcmp", "exit", "fflush", "fprintf", "fputc",
+      "fputs", "free", "fwrite", "getrlimit", "longjmp", "memcmp", "memcpy", "memmove", "memset", "putc",
       "putchar", "raise", "setitimer", "setjmp", "sigaction", "sigaddset", "sigaltstack",
       "sigdelset", "sigemptyset", "siglongjmp", "signal", "sigprocmask", "sigsetjmp", "snprintf",
       "stderr", "stdout", "strchr", "strcmp", "strlen", "strncmp"};

@@ -1,6 +1,6 @@
 /* Stand-in test file for the crash rows: the first test runs the actions
    that the row names (C functions of the platform's crash library,
-   Nothing, FailCheck, ExitZero) in setUp, body and tearDown; the second,
+   Nothing, FailCheck, ExitZero, QuickExitZero) in setUp, body and tearDown; the second,
    shipped test runs NEXT_ACTION (Nothing unless the row names one).
    Each row's expected output shows the crashing test's one FAIL line at
    its own line, tearDown still run, the mocks released (the second test
@@ -27,6 +27,12 @@ void FailCheck(void) { UnityFail("failed before the crash", __LINE__); }
 
 /* Code under test that ends the program, with a status of success. */
 void ExitZero(void) { exit(0); }
+
+/* The same through quick_exit, which runs no atexit handler. picolibc
+   declares quick_exit but has none, so its rows leave it out. */
+#ifndef __PICOLIBC__
+void QuickExitZero(void) { quick_exit(0); }
+#endif
 }
 
 #ifndef NEXT_ACTION
