@@ -326,6 +326,8 @@ bool IsConstData(CXType type) {
   return clang_isConstQualifiedType(canonical) != 0;
 }
 
+std::string NotPlainData(CXType type);
+
 // Fills arg's pointee and writable for a pointer to data of a known size:
 // not to a function, not to an incomplete type. The pointee is spelled
 // without its own const and volatile: the options copy plain data.
@@ -338,6 +340,9 @@ void DescribePointee(CXType pointee, Argument* arg) {
     return;
   }
   if (canonical.kind != CXType_Void && clang_Type_getSizeOf(canonical) <= 0) return;
+  // A class that is more than plain data is neither compared member by
+  // member nor written as bytes: its pointer is compared by address only.
+  if (!NotPlainData(canonical).empty()) return;
   // A typedef that carries const or volatile is spelled by its name, which
   // keeps them: they decide writable and isVolatile, not the spelling.
   arg->pointee = canonical.kind == CXType_Void ? "void" : spelling;

@@ -52,6 +52,21 @@ struct DeviceCxxId {
   uint8_t value;
 };
 bool operator==(DeviceCxxId a, DeviceCxxId b);
+
+#elif defined(CASE_POINTER_TO_CLASS)
+// Behind a pointer, a class that is more than plain data is compared by
+// address only, with no contents or output option.
+class DeviceCxxPort {
+  uint32_t base;
+
+ public:
+  uint8_t index;
+};
+struct DeviceCxxLock {
+  ~DeviceCxxLock();
+  uint8_t owner;
+};
+void DeviceCxx_attach(const DeviceCxxPort* port, DeviceCxxLock* lock);
 #endif
 
 #endif  // DEVICE_CXX_HPP
