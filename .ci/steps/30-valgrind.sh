@@ -25,20 +25,29 @@ if ! cmp -s "$out" test/expected/pass.txt; then
 fi
 echo "valgrind: TestApplication_Runner clean, output and exit status as expected"
 
-# The sensor example's runners: its mock keeps copies and modes in the arena.
-cmake --build build -j "$JOBS" --target TestHygro_Runner TestHygroFailures_Runner
-for row in "TestHygro pass 0" "TestHygroFailures failures 23"; do
-  set -- $row
-  status=0
-  valgrind -q --error-exitcode=100 --leak-check=full "build/examples/sensor/$1_Runner" >"$out" ||
-    status=$?
-  if [ "$status" -ne "$3" ] || ! cmp -s "$out" "examples/sensor/test/expected/$2.txt"; then
-    echo "valgrind: $1_Runner exit status $status (expected $3) or output differs"
-    diff "examples/sensor/test/expected/$2.txt" "$out" || true
+# A runner under valgrind: clean, its exit status and its whole output as
+# expected. A valgrind complaint exits 100, which no row expects.
+check_clean() {
+  local program=$1 expected=$2 want=$3 status=0
+  valgrind -q --error-exitcode=100 --leak-check=full "build/$program" >"$out" || status=$?
+  if [ "$status" -ne "$want" ] || ! cmp -s "$out" "$expected"; then
+    echo "valgrind: $program exit status $status (expected $want) or output differs"
+    diff "$expected" "$out" || true
     exit 1
   fi
-  echo "valgrind: $1_Runner clean, output and exit status as expected"
-done
+  echo "valgrind: $program clean, output and exit status as expected"
+}
+
+# The sensor example's runners: its mock keeps copies and modes in the
+# arena; the spies' runners and the EEPROM example keep logs, copies of
+# the bytes behind pointers and sequences there.
+cmake --build build -j "$JOBS" --target TestHygro_Runner TestHygroFailures_Runner \
+  TestSpies_Runner TestSpiesCxx_Runner TestEeprom_Runner
+check_clean examples/sensor/TestHygro_Runner examples/sensor/test/expected/pass.txt 0
+check_clean examples/sensor/TestHygroFailures_Runner examples/sensor/test/expected/failures.txt 23
+check_clean selftest/mocks/spies/TestSpies_Runner selftest/mocks/spies/expected/output-c.txt 10
+check_clean selftest/mocks/spies/TestSpiesCxx_Runner selftest/mocks/spies/expected/output-cxx.txt 4
+check_clean examples/spy/TestEeprom_Runner examples/spy/test/expected/pass.txt 0
 
 # A valgrind complaint exits 100, which no row expects.
 cmake -S . -B build-valgrind -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
