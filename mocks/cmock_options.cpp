@@ -129,7 +129,9 @@ int32_t CMock_OptionsTakeCall(CMock_ExpectOptions* options, int32_t orderNumber,
   }
   const CMock_Extra* stretch = order;
   const uint32_t now = (uint32_t)GlobalVerifyOrder;
-  const uint32_t last = (uint32_t)orderNumber + stretch->Words[0];
+  /* A span past the numbering runs to the end of the test. */
+  const uint64_t end = (uint64_t)(uint32_t)orderNumber + stretch->Words[0];
+  const uint32_t last = end > 0xFFFFFFFEu ? 0xFFFFFFFEu : (uint32_t)end;
   GlobalVerifyOrder = (int32_t)(now - 1u);
   if (now < (uint32_t)orderNumber) {
     CMock_StretchNote("Its stretch opens after call ", (uint32_t)orderNumber);

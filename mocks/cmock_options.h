@@ -197,7 +197,8 @@ void CMock_OptionsCount(CMock_ExpectOptions* options, uint32_t fewest,
 /* Lets the record just recorded, numbered orderNumber, be met anywhere
    among the calls of the span expectations recorded after it: it gives up
    its number (the next takes it), and its call must come after the call
-   of the expectation before it and ahead of the one span + 1 after.
+   of the expectation before it and ahead of the one span + 1 after (a
+   span past the numbering runs to the end of the test).
    Fails at line with message for span 0, or a record that is not the
    latest, has a count, a repeat or a stretch already, or has served a
    call. */

@@ -588,6 +588,19 @@ void StretchTooEarly(void) { g_delayAfter = 0; StretchedCalls(); }
 void StretchTooLate(void) { g_delayAfter = 4; StretchedCalls(); }
 void StretchNeverMet(void) { g_delayAfter = 5; StretchedCalls(); }
 
+// The widest stretch runs to the end of the test.
+void StretchToTheEnd(void) {
+  I2c_write_CMockExpectAndReturn(30, 0x44, NULL, 6, I2C_OK);
+  I2c_delay_CMockExpect(31, 5);
+  I2c_delay_CMockWithinNext(32, 0xFFFFFFFFu);
+  I2c_read_CMockExpectAndReturn(33, 0x44, NULL, 2, I2C_OK);
+  I2c_write(0x44, NULL, 6);
+  I2c_read(0x44, NULL, 2);
+  I2c_delay(5);
+  MockI2c_Verify();
+  g_ranOn = 1;
+}
+
 void StretchNotLatest(void) {
   I2c_delay_CMockExpect(30, 5);
   I2c_write_CMockExpectAndReturn(31, 0x44, NULL, 6, I2C_OK);
@@ -750,6 +763,7 @@ const Case kCases[] = {
      "0x0005 (5). Its stretch closed at call 4.\n"},
     {"a stretch never met", StretchNeverMet,
      "f:22:t:FAIL: Function 'I2c_delay' called less times than expected.\n"},
+    {"a stretch to the end of the test", StretchToTheEnd, kPass},
     {"a stretch not latest", StretchNotLatest,
      "f:32:t:FAIL: Function 'I2c_delay' spreads only its latest expectation, over 1 or "
      "more later ones.\n"},
