@@ -599,7 +599,9 @@ void UnityAssertNumbersWithin(int32_t delta, int32_t expected, int32_t actual,
 void UnityAssertNumbersWithin64(int64_t delta, int64_t expected,
                                 int64_t actual, const char* msg,
                                 UnityLine line, UnityNumberStyle style) {
-  UnityCheckWithin<int64_t, uint64_t>(delta, expected, actual, msg, line,
+  UnityCheckWithin<int64_t, uint64_t>(UnityCastToWidth(delta, style),
+                                      UnityCastToWidth(expected, style),
+                                      UnityCastToWidth(actual, style), msg, line,
                                       style, UnityPrintNumberByStyle64);
 }
 

@@ -285,7 +285,9 @@ void UnityAssertNumbersWithin(int32_t delta, int32_t expected, int32_t actual,
                               const char* msg, UnityLine line,
                               UnityNumberStyle style);
 
-/* The same over 64 bits, printed as the 64-bit styles print. */
+/* The same over 64 bits, printed as the 64-bit styles print; the three
+   values are first cast to the style's width (a 32-bit style compares
+   their low 32 bits). */
 void UnityAssertNumbersWithin64(int64_t delta, int64_t expected,
                                 int64_t actual, const char* msg,
                                 UnityLine line, UnityNumberStyle style);

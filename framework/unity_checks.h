@@ -183,8 +183,14 @@ extern "C" {
 #define BT_NEAR_X32_MSG_AT(line, d, e, a, msg) BT_NEAR_NUMBER_(line, uint32_t, UnityStyleHex32, d, e, a, msg)
 #define BT_NEAR_X64_MSG_AT(line, d, e, a, msg) \
   BT_NEAR_NUMBER64_(line, uint64_t, UnityStyleHex64, d, e, a, msg)
-/* A plain int, as 32-bit signed decimal. */
-#define BT_NEAR_MSG_AT(line, d, e, a, msg) BT_NEAR_I32_MSG_AT(line, d, e, a, msg)
+/* Any three integers, at the width and signedness that the usual
+   conversions give the three, as BT_EQ compares its two: a 64-bit operand
+   is neither cut to 32 bits nor cuts the others, and two unsigned values
+   are as far apart as their unsigned difference. */
+#define BT_NEAR_MSG_AT(line, d, e, a, msg)                                                 \
+  UnityAssertNumbersWithin64((int64_t)BT_INTEGER_(d), (int64_t)BT_INTEGER_(e),            \
+                             (int64_t)BT_INTEGER_(a), (msg), (UnityLine)(line),           \
+                             BT_COMMON_STYLE_(BT_INTEGER_(d) | BT_INTEGER_(e) | BT_INTEGER_(a)))
 #define BT_NEAR_I8_AT(line, d, e, a) BT_NEAR_I8_MSG_AT(line, d, e, a, NULL)
 #define BT_NEAR_I8_MSG(d, e, a, msg) BT_NEAR_I8_MSG_AT(BT_LINE, d, e, a, msg)
 #define BT_NEAR_I8(d, e, a) BT_NEAR_I8_MSG_AT(BT_LINE, d, e, a, NULL)

@@ -151,6 +151,11 @@ const std::string kPasses;  // no FAIL line: the check returns
     " Values Not Within Delta 0x00000000FFFFFFFF Expected 0x0000000000000000 Was 0x0000000100000000") \
   X(NearX64Holds, BT_NEAR_X64, (Once(0x100000000ULL), Once(0), Once(0x100000000ULL)), 3, kPasses) \
   X(Near, BT_NEAR, (Once(1), Once(0), Once(2)), 3, " Values Not Within Delta 1 Expected 0 Was 2") \
+  X(NearWider, BT_NEAR, (Once(1), Once(0), Once(INT64_C(0x100000000))), 3,                   \
+    " Values Not Within Delta 1 Expected 0 Was 4294967296")                                  \
+  X(NearWiderDelta, BT_NEAR, (Once(INT64_C(0x100000000)), Once(0), Once(5)), 3, kPasses)     \
+  X(NearUnsignedPair, BT_NEAR, (Once(1), Once(0u), Once(0xFFFFFFFFu)), 3,                    \
+    " Values Not Within Delta 1 Expected 0 Was 4294967295")                                  \
   X(NearFloat, BT_NEAR_FLOAT, (Once(0.5), Once(1.0), Once(2.0)), 3, " Values Not Within Delta ") \
   X(NearFloatHolds, BT_NEAR_FLOAT, (Once(0.5), Once(1.0), Once(1.25)), 3, kPasses)           \
   X(NearDouble, BT_NEAR_DOUBLE, (Once(1e-12), Once(1.0), Once(1.0 + 1e-10)), 3,              \
