@@ -400,10 +400,6 @@ void UnityFail(const char* msg, UnityLine line) {
   UnityAbort(&Unity.TestFailed);
 }
 
-void UnityFailLineEnd(const char* msg) {
-  UnityFailAndAbort(msg);
-}
-
 void UnityIgnore(const char* msg, UnityLine line) {
   if (UnityGuard()) return;
   UnityTestResultsBegin(Unity.SourceFile, line);

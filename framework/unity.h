@@ -192,13 +192,6 @@ void UnityAssertEqualPointer(const void* expected, const void* actual,
    begins with one), marks the test failed and jumps; guarded. */
 void UnityFail(const char* msg, UnityLine line);
 
-/* Ends a FAIL line that UnityTestResultsFailBegin began and the caller
-   went on with details of its own, as a failing check ends it: ". " and
-   msg (when not null), the note and the context; marks the test failed
-   and jumps. Not guarded: the caller tests Unity.TestFailed and
-   Unity.TestIgnored before it begins the line. */
-void UnityFailLineEnd(const char* msg);
-
 /* Prints "IGNORE", or "IGNORE: msg", marks the test ignored and jumps;
    guarded. */
 void UnityIgnore(const char* msg, UnityLine line);

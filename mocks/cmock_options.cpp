@@ -335,7 +335,7 @@ void CMock_MatchRangeDouble(const CMock_Extra* match, double actual,
   CMock_PrintReal(high, isFloat);
   UnityPrint(UnityStrWas);
   CMock_PrintReal(actual, isFloat);
-  UnityFailLineEnd(message);
+  UnityFailEnd(message);
 }
 
 static const char* const CMock_StrRefused = " Matcher Refused ";
@@ -344,12 +344,17 @@ void CMock_MatchRefused(int64_t value, UnityNumberStyle style,
                         const char* message, UnityLine line) {
   if (!CMock_FailBegin(line)) return;
   UnityPrint(CMock_StrRefused);
+  /* As the mocks print every other value: signed in decimal, unsigned in
+     hex at the argument's width and in decimal. */
   if (style & 0x10) {
-    UnityPrintNumber64(value);
+    CMock_PrintSigned(value);
   } else {
-    UnityPrintNumberUnsigned64((uint64_t)value);
+    const uint32_t width = (uint32_t)(style & 0x0Fu);
+    CMock_PrintUnsigned(width == 8u ? (uint64_t)value
+                                    : (uint64_t)value & ((1ull << (8u * width)) - 1u),
+                        width);
   }
-  UnityFailLineEnd(message);
+  UnityFailEnd(message);
 }
 
 void CMock_MatchRefusedDouble(double value, int isFloat, const char* message,
@@ -357,7 +362,7 @@ void CMock_MatchRefusedDouble(double value, int isFloat, const char* message,
   if (!CMock_FailBegin(line)) return;
   UnityPrint(CMock_StrRefused);
   CMock_PrintReal(value, isFloat);
-  UnityFailLineEnd(message);
+  UnityFailEnd(message);
 }
 
 void CMock_MatchRefusedPointer(const void* value, const char* message,
@@ -365,21 +370,15 @@ void CMock_MatchRefusedPointer(const void* value, const char* message,
   if (!CMock_FailBegin(line)) return;
   UnityPrint(CMock_StrRefused);
   UnityPrintPointer(value);
-  UnityFailLineEnd(message);
+  UnityFailEnd(message);
 }
 
 void CMock_MatchRefusedText(const char* value, const char* message,
                             UnityLine line) {
   if (!CMock_FailBegin(line)) return;
   UnityPrint(CMock_StrRefused);
-  if (value == NULL) {
-    UnityPrint(UnityStrNull);
-  } else {
-    UnityPrintChar('\'');
-    UnityPrint(value);
-    UnityPrintChar('\'');
-  }
-  UnityFailLineEnd(message);
+  CMock_PrintText(value);
+  UnityFailEnd(message);
 }
 
 void CMock_MatchRefusedBytes(const void* value, uint32_t size,
@@ -392,7 +391,7 @@ void CMock_MatchRefusedBytes(const void* value, uint32_t size,
     UnityPrintChar(' ');
     UnityPrintNumberHex(bytes[i], 2);
   }
-  UnityFailLineEnd(message);
+  UnityFailEnd(message);
 }
 
 /* Whether a count, a repeat or a stretch may still be set on options. */

@@ -170,9 +170,10 @@ void CMock_MatchRangeDouble(const CMock_Extra* match, double actual,
                             int isFloat, const char* message, UnityLine line);
 
 /* Fails at line for a value that a predicate refused: " Matcher Refused
-   <value>" and message; the value as a number in style, a float or
-   double, an address, a quoted text, or "Bytes" and size bytes, each as
-   0x and two hex digits. */
+   <value>" and message; the value as the mocks print values (an integer
+   of style's width and sign as CMock_PrintSigned or CMock_PrintUnsigned,
+   a text as CMock_PrintText), a float or double, an address, or "Bytes"
+   and size bytes, each as 0x and two hex digits. */
 void CMock_MatchRefused(int64_t value, UnityNumberStyle style,
                         const char* message, UnityLine line);
 void CMock_MatchRefusedDouble(double value, int isFloat, const char* message,

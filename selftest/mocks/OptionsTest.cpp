@@ -713,7 +713,7 @@ const Case kCases[] = {
      "f:30:t:FAIL: Expected In Range 10 To 20 Was 21. Function 'I2c_delay' called with a "
      "value out of range for argument 'ms'.\n"},
     {"range and predicate both apply", RangeAndPredicateBothApply,
-     "f:30:t:FAIL: Matcher Refused 13. Function 'I2c_delay' called with a value its "
+     "f:30:t:FAIL: Matcher Refused 0x000D (13). Function 'I2c_delay' called with a value its "
      "matcher refused for argument 'ms'.\n"},
     {"a predicate on a pointer", PredicateOnAPointer, kPass},
     {"other arguments still compared", OtherArgumentsStillCompared,
