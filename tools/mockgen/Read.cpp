@@ -740,14 +740,34 @@ CXChildVisitResult Visit(CXCursor cursor, CXCursor, CXClientData data) {
   function.name = Text(clang_getCursorSpelling(cursor));
   function.line = LineOf(cursor);
   if (!Wanted(*scan, function.name)) return CXChildVisit_Continue;
-  const std::string type = Text(clang_getTypeSpelling(clang_getCursorType(cursor)));
+  // The same type however spelled: typedef names do not make an overload.
+  const std::string type =
+      Text(clang_getTypeSpelling(clang_getCanonicalType(clang_getCursorType(cursor))));
+  const bool prototyped = clang_getCursorType(cursor).kind != CXType_FunctionNoProto;
   const auto seen = scan->seen.find(function.name);
   if (seen != scan->seen.end()) {
     if (seen->second == type) return CXChildVisit_Continue;
-    Refuse(scan, function, "it is overloaded, and a mock defines one C function per name");
-    return CXChildVisit_Break;
+    // C has no overloads: every declaration of a name is the one function,
+    // and the mock takes the one that gives its arguments.
+    if (!scan->readAsC) {
+      Refuse(scan, function, "it is overloaded, and a mock defines one C function per name");
+      return CXChildVisit_Break;
+    }
+    if (!prototyped || scan->unprototyped.count(function.name) == 0) {
+      return CXChildVisit_Continue;
+    }
+    scan->functions.erase(std::remove_if(scan->functions.begin(), scan->functions.end(),
+                                         [&function](const Function& f) {
+                                           return f.name == function.name;
+                                         }),
+                          scan->functions.end());
   }
   scan->seen[function.name] = type;
+  if (prototyped) {
+    scan->unprototyped.erase(function.name);
+  } else {
+    scan->unprototyped.insert(function.name);
+  }
   // Defined here, maybe after a first declaration, or static (to be
   // defined in each file that includes it): the module under test gets the
   // header's own, and a mock cannot stand in for a function of internal
@@ -778,15 +798,16 @@ CXChildVisitResult Visit(CXCursor cursor, CXCursor, CXClientData data) {
   return CXChildVisit_Continue;
 }
 
-struct LinkageWalk {
+// What the mocked functions are in the header read as C++.
+struct CxxWalk {
   const std::vector<Function>* functions;
-  bool cxxLinkage;  // a mocked function has C++ linkage
+  std::map<std::string, std::string> types;  // name, canonical type
+  bool cxxLinkage;  // one gets a C++ mangled name, the mark of C++ linkage
+  bool overloads;   // one is declared with two types
 };
 
-// Marks the walk when a mocked function, read as C++, gets a C++ mangled
-// name, the mark of C++ linkage.
-CXChildVisitResult VisitLinkage(CXCursor cursor, CXCursor, CXClientData data) {
-  LinkageWalk* walk = static_cast<LinkageWalk*>(data);
+CXChildVisitResult VisitCxx(CXCursor cursor, CXCursor, CXClientData data) {
+  CxxWalk* walk = static_cast<CxxWalk*>(data);
   if (!InMainFile(cursor)) return CXChildVisit_Continue;
   const CXCursorKind kind = clang_getCursorKind(cursor);
   if (kind == CXCursor_LinkageSpec || kind == CXCursor_UnexposedDecl) {
@@ -797,24 +818,32 @@ CXChildVisitResult VisitLinkage(CXCursor cursor, CXCursor, CXClientData data) {
   for (const Function& f : *walk->functions) {
     if (f.name != name) continue;
     const std::string mangled = Text(clang_Cursor_getMangling(cursor));
-    if (StartsWith(mangled, "_Z") || StartsWith(mangled, "__Z")) {
-      walk->cxxLinkage = true;
-      return CXChildVisit_Break;
-    }
+    walk->cxxLinkage = walk->cxxLinkage || StartsWith(mangled, "_Z") || StartsWith(mangled, "__Z");
+    const std::string type =
+        Text(clang_getTypeSpelling(clang_getCanonicalType(clang_getCursorType(cursor))));
+    walk->overloads = walk->overloads || walk->types.emplace(name, type).first->second != type;
   }
   return CXChildVisit_Continue;
 }
 
+CxxWalk WalkCxx(CXTranslationUnit unit, const std::vector<Function>& functions) {
+  CxxWalk walk = {&functions, {}, false, false};
+  clang_visitChildren(clang_getTranslationUnitCursor(unit), VisitCxx, &walk);
+  return walk;
+}
+
 }  // namespace
+
+bool DeclaredAsOverloads(CXTranslationUnit unit, const std::vector<Function>& functions) {
+  return WalkCxx(unit, functions).overloads;
+}
 
 void ReadFunctions(CXTranslationUnit unit, Scan* scan) {
   clang_visitChildren(clang_getTranslationUnitCursor(unit), Visit, scan);
 }
 
 bool HasCxxLinkage(CXTranslationUnit unit, const std::vector<Function>& functions) {
-  LinkageWalk walk = {&functions, false};
-  clang_visitChildren(clang_getTranslationUnitCursor(unit), VisitLinkage, &walk);
-  return walk.cxxLinkage;
+  return WalkCxx(unit, functions).cxxLinkage;
 }
 
 void CheckNames(const std::string& module, Scan* scan) {

@@ -6,6 +6,7 @@
 #include <clang-c/Index.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct Scan {
   std::vector<std::string> only;  // globs; empty takes every function
   std::vector<Function> functions;
   std::map<std::string, std::string> seen;  // name, type spelling
+  bool readAsC = false;  // the header was parsed as C, which has no overloads
+  std::set<std::string> unprototyped;  // names seen only as f() in C
   std::string refusal;  // first function that cannot be mocked, or empty
 };
 
@@ -31,6 +34,11 @@ void ReadFunctions(CXTranslationUnit unit, Scan* scan);
 // True when one of functions, read from the same header parsed as C++
 // into unit, has C++ linkage there.
 bool HasCxxLinkage(CXTranslationUnit unit, const std::vector<Function>& functions);
+
+// True when one of functions, read from the same header parsed as C++
+// into unit, is declared there with two types: a C header's f() and
+// f(int), which C++ reads as overloads that clash under C linkage.
+bool DeclaredAsOverloads(CXTranslationUnit unit, const std::vector<Function>& functions);
 
 // Refuses the first function whose name the mock module defines or the
 // framework and arena reserve, or that the installed libraries call from

@@ -112,6 +112,7 @@ int Run(int argc, char** argv) {
   Scan scan;
   scan.path = header;
   scan.only = only;
+  scan.readAsC = cHeader;
   ReadFunctions(parsed.unit, &scan);
   const std::vector<std::string> inputs = FilesRead(parsed.unit);
   DisposeSource(&parsed);
@@ -130,8 +131,9 @@ int Run(int argc, char** argv) {
     if (!ParseSourceAs(kTool, header, kLanguageCxx, cxxArgs, false, &cxx)) {
       language = Language::COnly;
     } else {
-      language = HasCxxLinkage(cxx.unit, scan.functions) ? Language::CWithoutLinkage
-                                                         : Language::C;
+      language = DeclaredAsOverloads(cxx.unit, scan.functions) ? Language::COnly
+                 : HasCxxLinkage(cxx.unit, scan.functions)     ? Language::CWithoutLinkage
+                                                               : Language::C;
       DisposeSource(&cxx);
     }
   }

@@ -131,6 +131,14 @@ void Device_rows(uint8_t width, uint8_t (*rows)[width]);
 
 #elif defined(CASE_TYPE_IN_ARGUMENTS)
 void Device_pick(enum { DeviceLeft, DeviceRight } side);
+
+#elif defined(CASE_REDECLARED)
+/* One C function each, declared without and with its arguments, which C++
+   reads as two: the mock compiles only as C. */
+void Device_old();
+void Device_old(int level);
+void Device_new(int level);
+void Device_new();
 #endif
 
 #endif /* DEVICE_H */

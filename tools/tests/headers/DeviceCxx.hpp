@@ -67,6 +67,12 @@ struct DeviceCxxLock {
   uint8_t owner;
 };
 void DeviceCxx_attach(const DeviceCxxPort* port, DeviceCxxLock* lock);
+
+#elif defined(CASE_REDECLARED)
+// One function, declared again through a typedef name.
+typedef uint8_t DeviceCxxByte;
+void DeviceCxx_set(uint8_t level);
+void DeviceCxx_set(DeviceCxxByte level);
 #endif
 
 #endif  // DEVICE_CXX_HPP
