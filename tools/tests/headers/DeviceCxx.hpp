@@ -60,6 +60,7 @@ class DeviceCxxPort {
   uint32_t base;
 
  public:
+  uint32_t address() const { return base + index; }
   uint8_t index;
 };
 struct DeviceCxxLock {
