@@ -442,13 +442,18 @@ static void RunTests(const UnityRunner* runner, const RunOptions* options, int a
 static int RunFixture(const UnityTestEntry* fixture, uint32_t limitSeconds) {
   Unity.TestName = fixture->Name;
   Unity.TestLine = fixture->Line;
+  /* Counted while it runs, so that a program that ends inside it sums it
+     up as a failed test; one that passes is no test. */
+  ++Unity.TestCount;
   UnityWatchExit(1);
   UnityPortTestBegin(limitSeconds);
   if (setjmp(Unity.AbortPoint) == 0) fixture->Func();
   UnityPortTestEnd();
   UnityWatchExit(0);
-  if (Unity.TestFailed == 0 && Unity.TestIgnored == 0) return 1;
-  ++Unity.TestCount;
+  if (Unity.TestFailed == 0 && Unity.TestIgnored == 0) {
+    --Unity.TestCount;
+    return 1;
+  }
   UnityConcludeTest();
   return 0;
 }

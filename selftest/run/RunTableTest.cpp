@@ -2,6 +2,7 @@
 // lists, what it refuses, the order of hooks and fixtures around a test,
 // and the glob match of --filter.
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
 
@@ -379,6 +380,45 @@ TEST_F(RunTable, WithoutMocksTheFixturesStillRun) {
   const Captured r = RunWith(&runner, {});
   EXPECT_EQ("S a T ", std::string(g_trace));
   EXPECT_EQ(std::string(kPassA) + kSummaryLine + "1 Tests 0 Failures 0 Ignored\nOK\n", r.out);
+}
+
+void ExitZero(void) { exit(0); }
+const UnityTestEntry kExitingFixture[] = {{ExitZero, "setUpAll", 5}, {ExitZero, "tearDownAll", 6}};
+const UnityRunner kExitInSetUpAll = {"r.c", kTests, 3, nullptr, 0, nullptr, &kExitingFixture[0], nullptr};
+const UnityRunner kExitInTearDownAll = {"r.c", kTests, 3, nullptr, 0, nullptr, nullptr, &kExitingFixture[1]};
+
+// A fixture that ends the program fails as a fixture that fails a check
+// does, counted among the tests, so the summary agrees with the lines.
+TEST_F(RunTable, AFixtureThatEndsTheProgramIsCountedAsAFailedTest) {
+  static const struct {
+    void (*run)(void);
+    const char* out;
+    int status;
+  } kCases[] = {
+      {[] {
+         char prog[] = "prog";
+         char* argv[] = {prog, nullptr};
+         UnityRunTable(&kExitInSetUpAll, 1, argv);
+       },
+       "r.c:5:setUpAll:FAIL: Program Ended During The Test\n"
+       "-----------------------\n1 Tests 1 Failures 0 Ignored\nFAIL\n",
+       1},
+      {[] {
+         char prog[] = "prog";
+         char* argv[] = {prog, nullptr};
+         UnityRunTable(&kExitInTearDownAll, 1, argv);
+       },
+       "r.c:10:test_a:PASS\nr.c:21:test_b:FAIL\nr.c:31:test_c:IGNORE: m\n"
+       "r.c:6:tearDownAll:FAIL: Program Ended During The Test\n"
+       "-----------------------\n4 Tests 2 Failures 1 Ignored\nFAIL\n",
+       2},
+  };
+  for (const auto& c : kCases) {
+    const Ending e = RunInChild(c.run);
+    EXPECT_TRUE(e.exited);
+    EXPECT_EQ(c.status, e.code);
+    EXPECT_EQ(c.out, e.out);
+  }
 }
 
 }  // namespace
