@@ -14,7 +14,8 @@
 // all four functions, I2c_write (an address, data, a length and a result),
 // I2c_read (an address, a buffer, a length and a result), I2c_status (a
 // pointer to a struct) and I2c_delay (an ms), each with every option it
-// has (repeat, unchecked for each argument, contents, output) and every
+// has (repeat, unchecked for each argument, contents, output, a range on
+// a length or on ms, each range in a block of its own) and every
 // mode (any number, callback, strict), against the same model, which also
 // predicts each result, the bytes left in the buffer or status array, and
 // the callbacks.
@@ -94,7 +95,7 @@ enum I2cFunction { Write, Read, Status, Delay, I2cFunctions };
 const char* const kI2cName[I2cFunctions] = {"I2c_write", "I2c_read", "I2c_status", "I2c_delay"};
 enum I2cAction {
   ActExpect, ActCall, ActRepeat, ActUnchecked, ActContents, ActOutput, ActAnyNumber,
-  ActCallback, ActStrict
+  ActCallback, ActStrict, ActRange
 };
 // Arena bytes of one expectation of each I2c function, and of the block
 // that its first option adds: measured once at start-up, since the
@@ -126,6 +127,7 @@ struct Op {
                     // 1 to set a callback
   uint8_t pointer;  // 1: the pointer argument is the body's buffer, else null
   uint16_t length;
+  uint16_t low, high;  // a range's ends
   size_t bytesAt;   // into s_bytes: the contents, output or call's buffer
 };
 
@@ -290,6 +292,9 @@ void I2cStep(const Op& op) {
     case ActStrict * I2cFunctions + Read: I2c_read_CMockStrict(); break;
     case ActStrict * I2cFunctions + Status: I2c_status_CMockStrict(); break;
     case ActStrict * I2cFunctions + Delay: I2c_delay_CMockStrict(); break;
+    case ActRange * I2cFunctions + Write: I2c_write_CMockRange_length(op.line, op.low, op.high); break;
+    case ActRange * I2cFunctions + Read: I2c_read_CMockRange_length(op.line, op.low, op.high); break;
+    case ActRange * I2cFunctions + Delay: I2c_delay_CMockRange_ms(op.line, op.low, op.high); break;
     default: break;  // the parser makes no other pair
   }
 }
@@ -488,6 +493,7 @@ struct I2cRecord {
   uint16_t length, ms;
   bool hasOptions, hasContents, hasOutput;
   std::string contents, output;
+  std::vector<std::pair<uint16_t, uint16_t>> ranges;  // of the length, or of ms
 };
 
 // The out-of-memory report of every mock but the shipped pair: what the
@@ -676,6 +682,21 @@ std::string ModelVerdict(uint16_t testLine, std::string* seen, uint32_t* callbac
         // The checks in the header's order of the arguments, each but
         // those left unchecked.
         auto number = [&](uint32_t bit, uint32_t e, uint32_t a, int width, const char* name) {
+          // A range replaces the comparison of the argument it is set on:
+          // the length, or ms; each range set applies, in turn.
+          const bool ranged = std::string(name) == "length" || std::string(name) == "ms";
+          if ((r.unchecked & bit) != 0 && ranged) {
+            for (const auto& range : r.ranges) {
+              if (a >= range.first && a <= range.second) continue;
+              *fail = FailLine(r.line, ": Expected In Range " + std::to_string(range.first) +
+                                           " To " + std::to_string(range.second) + " Was " +
+                                           std::to_string(a) + function +
+                                           " called with a value out of range for argument '" +
+                                           name + "'.");
+              return false;
+            }
+            return true;
+          }
           if ((r.unchecked & bit) != 0 || e == a) return true;
           *fail = FailLine(r.line, ": Expected " + Unsigned(e, width) + " Was " +
                                        Unsigned(a, width) + value + name + "'.");
@@ -789,6 +810,19 @@ std::string ModelVerdict(uint16_t testLine, std::string* seen, uint32_t* callbac
         anyNumber[f] = false;
         callback[f] = false;
         return true;
+      case ActRange: {
+        I2cRecord* r = waiting();
+        if (r == nullptr) return false;
+        const uint32_t need = (sizeof(CMock_Extra) + 4 + 3) / 4 * 4;
+        if (need > kCapacity - fill) {
+          *fail = FailLine(op.line, OutOfMemory(need, kCapacity - fill));
+          return false;
+        }
+        fill += need;
+        r->unchecked |= f == Delay ? 1u : 4u;
+        r->ranges.emplace_back(op.low, op.high);
+        return true;
+      }
     }
     return true;
   };
@@ -889,8 +923,9 @@ void ParseBytes(FuzzInput* in, Op* op, uint32_t n) {
 }
 
 // The I2c operation that the byte after 0xF8-0xFF names. High nibble 1:
-// an I2c_write operation, 2: an I2c_status one, by the low nibble; any
-// other: an I2c_read or I2c_delay one, by the low nibble.
+// an I2c_write operation, 2: an I2c_status one, by the low nibble; 3: a
+// range on the length of a write or a read or on ms, by the low nibble
+// modulo 3; any other: an I2c_read or I2c_delay one, by the low nibble.
 void PickI2c(uint8_t b, Op* op) {
   static const I2cAction kWrite[] = {ActExpect, ActContents, ActRepeat, ActUnchecked,
                                      ActCall, ActAnyNumber, ActCallback, ActStrict};
@@ -912,6 +947,10 @@ void PickI2c(uint8_t b, Op* op) {
   if (b >> 4 == 1) {
     op->fn = Write;
     op->act = kWrite[low % 8];
+  } else if (b >> 4 == 3) {
+    static const I2cFunction kRanged[3] = {Write, Read, Delay};
+    op->fn = kRanged[low % 3];
+    op->act = ActRange;
   } else if (b >> 4 == 2) {
     op->fn = Status;
     op->act = kStatus[low % 9];
@@ -967,6 +1006,11 @@ void ParseI2c(uint8_t b, FuzzInput* in, Op* op) {
       break;
     case ActCallback: op->result = FuzzByte(in) & 1; break;
     case ActStrict: break;
+    case ActRange:
+      op->line = FuzzWord(in);
+      op->low = FuzzWord(in);
+      op->high = FuzzWord(in);
+      break;
   }
 }
 
