@@ -26,9 +26,17 @@ fi
 echo "valgrind: TestApplication_Runner clean, output and exit status as expected"
 
 # A runner under valgrind: clean, its exit status and its whole output as
-# expected. A valgrind complaint exits 100, which no row expects.
+# expected. The status is the failure count of the expected summary (255
+# at most), so a change to a runner's tests cannot leave it behind. A
+# valgrind complaint exits 100, which no row expects.
 check_clean() {
-  local program=$1 expected=$2 want=$3 status=0
+  local program=$1 expected=$2 status=0 want
+  want=$(sed -n 's/^[0-9]* Tests \([0-9]*\) Failures .*/\1/p' "$expected")
+  if [ -z "$want" ]; then
+    echo "valgrind: $expected holds no summary"
+    exit 1
+  fi
+  [ "$want" -le 255 ] || want=255
   valgrind -q --error-exitcode=100 --leak-check=full "build/$program" >"$out" || status=$?
   if [ "$status" -ne "$want" ] || ! cmp -s "$out" "$expected"; then
     echo "valgrind: $program exit status $status (expected $want) or output differs"
@@ -43,11 +51,11 @@ check_clean() {
 # the bytes behind pointers and sequences there.
 cmake --build build -j "$JOBS" --target TestHygro_Runner TestHygroFailures_Runner \
   TestSpies_Runner TestSpiesCxx_Runner TestEeprom_Runner
-check_clean examples/sensor/TestHygro_Runner examples/sensor/test/expected/pass.txt 0
-check_clean examples/sensor/TestHygroFailures_Runner examples/sensor/test/expected/failures.txt 23
-check_clean selftest/mocks/spies/TestSpies_Runner selftest/mocks/spies/expected/output-c.txt 10
-check_clean selftest/mocks/spies/TestSpiesCxx_Runner selftest/mocks/spies/expected/output-cxx.txt 4
-check_clean examples/spy/TestEeprom_Runner examples/spy/test/expected/pass.txt 0
+check_clean examples/sensor/TestHygro_Runner examples/sensor/test/expected/pass.txt
+check_clean examples/sensor/TestHygroFailures_Runner examples/sensor/test/expected/failures.txt
+check_clean selftest/mocks/spies/TestSpies_Runner selftest/mocks/spies/expected/output-c.txt
+check_clean selftest/mocks/spies/TestSpiesCxx_Runner selftest/mocks/spies/expected/output-cxx.txt
+check_clean examples/spy/TestEeprom_Runner examples/spy/test/expected/pass.txt
 
 # A valgrind complaint exits 100, which no row expects.
 cmake -S . -B build-valgrind -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
