@@ -15,7 +15,8 @@
 // I2c_read (an address, a buffer, a length and a result), I2c_status (a
 // pointer to a struct) and I2c_delay (an ms), each with every option it
 // has (repeat, unchecked for each argument, contents, output, a range on
-// a length or on ms, each range in a block of its own) and every
+// a length or on ms, at least and between counts of calls, a stretch; the
+// last four each in a block of its own) and every
 // mode (any number, callback, strict), against the same model, which also
 // predicts each result, the bytes left in the buffer or status array, and
 // the callbacks.
@@ -95,7 +96,7 @@ enum I2cFunction { Write, Read, Status, Delay, I2cFunctions };
 const char* const kI2cName[I2cFunctions] = {"I2c_write", "I2c_read", "I2c_status", "I2c_delay"};
 enum I2cAction {
   ActExpect, ActCall, ActRepeat, ActUnchecked, ActContents, ActOutput, ActAnyNumber,
-  ActCallback, ActStrict, ActRange
+  ActCallback, ActStrict, ActRange, ActAtLeast, ActBetween, ActWithinNext
 };
 // Arena bytes of one expectation of each I2c function, and of the block
 // that its first option adds: measured once at start-up, since the
@@ -234,6 +235,9 @@ void I2cCall(const Op& op, const uint8_t* bytes) {
   }
 }
 
+// A stretch's span: its byte, 255 standing for the widest.
+uint32_t Span(const Op& op) { return op.low == 255 ? 0xFFFFFFFFu : op.low; }
+
 void I2cUnchecked(const Op& op) {
   switch (op.fn * 3 + op.count) {
     case Write * 3 + 0: I2c_write_CMockUnchecked_address(op.line); break;
@@ -295,6 +299,18 @@ void I2cStep(const Op& op) {
     case ActRange * I2cFunctions + Write: I2c_write_CMockRange_length(op.line, op.low, op.high); break;
     case ActRange * I2cFunctions + Read: I2c_read_CMockRange_length(op.line, op.low, op.high); break;
     case ActRange * I2cFunctions + Delay: I2c_delay_CMockRange_ms(op.line, op.low, op.high); break;
+    case ActAtLeast * I2cFunctions + Write: I2c_write_CMockAtLeast(op.line, op.low); break;
+    case ActAtLeast * I2cFunctions + Read: I2c_read_CMockAtLeast(op.line, op.low); break;
+    case ActAtLeast * I2cFunctions + Status: I2c_status_CMockAtLeast(op.line, op.low); break;
+    case ActAtLeast * I2cFunctions + Delay: I2c_delay_CMockAtLeast(op.line, op.low); break;
+    case ActBetween * I2cFunctions + Write: I2c_write_CMockBetween(op.line, op.low, op.high); break;
+    case ActBetween * I2cFunctions + Read: I2c_read_CMockBetween(op.line, op.low, op.high); break;
+    case ActBetween * I2cFunctions + Status: I2c_status_CMockBetween(op.line, op.low, op.high); break;
+    case ActBetween * I2cFunctions + Delay: I2c_delay_CMockBetween(op.line, op.low, op.high); break;
+    case ActWithinNext * I2cFunctions + Write: I2c_write_CMockWithinNext(op.line, Span(op)); break;
+    case ActWithinNext * I2cFunctions + Read: I2c_read_CMockWithinNext(op.line, Span(op)); break;
+    case ActWithinNext * I2cFunctions + Status: I2c_status_CMockWithinNext(op.line, Span(op)); break;
+    case ActWithinNext * I2cFunctions + Delay: I2c_delay_CMockWithinNext(op.line, Span(op)); break;
     default: break;  // the parser makes no other pair
   }
 }
@@ -494,6 +510,8 @@ struct I2cRecord {
   bool hasOptions, hasContents, hasOutput;
   std::string contents, output;
   std::vector<std::pair<uint16_t, uint16_t>> ranges;  // of the length, or of ms
+  uint32_t fewest;  // a count of calls: its fewest; 0 for none
+  uint32_t span;    // a stretch: the expectations it spans; 0 for none
 };
 
 // The out-of-memory report of every mock but the shipped pair: what the
@@ -649,6 +667,13 @@ std::string ModelVerdict(uint16_t testLine, std::string* seen, uint32_t* callbac
           ++*callbacks;
           return 0;
         };
+        // A count that has served its fewest and whose turn has passed
+        // gives way to the next record.
+        while (!pending[f].empty()) {
+          const I2cRecord& q = records[f][pending[f].front()];
+          if (q.fewest == 0 || q.used < q.fewest || verifyOrder == q.order) break;
+          pending[f].pop_front();
+        }
         if (pending[f].empty()) {
           if (callback[f]) {
             done(answer());
@@ -661,7 +686,26 @@ std::string ModelVerdict(uint16_t testLine, std::string* seen, uint32_t* callbac
           return true;
         }
         I2cRecord& r = records[f][pending[f].front()];
-        const int32_t order = (int32_t)((uint32_t)r.order + r.used);
+        int32_t order = (int32_t)((uint32_t)r.order + r.used);
+        std::string note;
+        if (r.fewest != 0) {
+          // Its calls after the first keep its one number.
+          if (r.used != 0) --verifyOrder;
+          order = r.order;
+        } else if (r.span != 0) {
+          // Its one call takes no number: it must come within the stretch.
+          const uint64_t end = (uint64_t)(uint32_t)r.order + r.span;
+          const int32_t last = end > (uint64_t)INT32_MAX ? INT32_MAX : (int32_t)end;
+          const int32_t now = verifyOrder--;
+          order = now;
+          if (now < r.order) {
+            order = now + 1;
+            note = " Its stretch opens after call " + std::to_string(r.order) + ".";
+          } else if (now > last) {
+            order = now - 1;
+            note = " Its stretch closed at call " + std::to_string((uint64_t)last + 1) + ".";
+          }
+        }
         if (++r.used >= r.calls) pending[f].pop_front();
         ++verifyOrder;
         if (order != verifyOrder) {
@@ -674,7 +718,7 @@ std::string ModelVerdict(uint16_t testLine, std::string* seen, uint32_t* callbac
           } else {
             arguments = "ms " + Unsigned(op.ms, 2);
           }
-          *fail = FailLine(r.line, outOfOrder(kI2cName[f], order > verifyOrder, arguments));
+          *fail = FailLine(r.line, outOfOrder(kI2cName[f], order > verifyOrder, arguments) + note);
           return false;
         }
         const std::string function = std::string(". Function '") + kI2cName[f] + "'";
@@ -782,7 +826,8 @@ std::string ModelVerdict(uint16_t testLine, std::string* seen, uint32_t* callbac
       case ActRepeat: {
         I2cRecord* r = waiting();
         if (r == nullptr) return false;
-        if (op.count == 0 || (uint32_t)r->order + r->calls - 1u != (uint32_t)expectCount) {
+        if (op.count == 0 || (uint32_t)r->order + r->calls - 1u != (uint32_t)expectCount ||
+            r->fewest != 0 || r->span != 0) {
           *fail = FailLine(op.line, I2cMessage(f, "repeats only its latest expectation, 1 or "
                                                   "more times."));
           return false;
@@ -821,6 +866,41 @@ std::string ModelVerdict(uint16_t testLine, std::string* seen, uint32_t* callbac
         fill += need;
         r->unchecked |= f == Delay ? 1u : 4u;
         r->ranges.emplace_back(op.low, op.high);
+        return true;
+      }
+      case ActAtLeast:
+      case ActBetween:
+      case ActWithinNext: {
+        I2cRecord* r = waiting();
+        if (r == nullptr) return false;
+        const bool stretch = op.act == ActWithinNext;
+        const uint32_t fewest = op.low;
+        const uint32_t most = op.act == ActAtLeast ? 0xFFFFFFFFu : op.high;
+        const bool free = r->calls == 1 && r->fewest == 0 && r->span == 0;
+        const bool refused = stretch ? Span(op) == 0 || r->order != expectCount || !free
+                                     : fewest == 0 || most < fewest || !free;
+        if (refused) {
+          *fail = FailLine(op.line, I2cMessage(f, stretch ? "spreads only its latest expectation, "
+                                                            "over 1 or more later ones."
+                                                          : "takes one count of calls per "
+                                                            "expectation, 1 or more, the most "
+                                                            "no fewer."));
+          return false;
+        }
+        const uint32_t need = (sizeof(CMock_Extra) + 4 + 3) / 4 * 4;
+        if (need > kCapacity - fill) {
+          *fail = FailLine(op.line, OutOfMemory(need, kCapacity - fill));
+          return false;
+        }
+        fill += need;
+        if (stretch) {
+          r->span = Span(op);
+          --r->order;
+          --expectCount;
+        } else {
+          r->fewest = fewest;
+          r->calls = most;
+        }
         return true;
       }
     }
@@ -880,8 +960,19 @@ std::string ModelVerdict(uint16_t testLine, std::string* seen, uint32_t* callbac
     if (!queue[kind].empty()) return FailLine(testLine, Message((Kind)kind, "less times"));
   }
   for (int f = Write; f < I2cFunctions; ++f) {
+    // Counts that have served their fewest are done at verify.
+    while (!pending[f].empty()) {
+      const I2cRecord& q = records[f][pending[f].front()];
+      if (q.fewest == 0 || q.used < q.fewest) break;
+      pending[f].pop_front();
+    }
     if (pending[f].empty()) continue;
     const I2cRecord& r = records[f][pending[f].front()];
+    if (r.fewest != 0) {
+      return FailLine(r.line, ": Expected At Least " + std::to_string(r.fewest) + " Was " +
+                                  std::to_string(r.used) + ". Function '" + kI2cName[f] +
+                                  "' called less times than repeated.");
+    }
     if (r.calls > 1) {
       return FailLine(r.line, ": Expected " + std::to_string(r.calls) + " Was " +
                                   std::to_string(r.used) + ". Function '" + kI2cName[f] +
@@ -923,9 +1014,10 @@ void ParseBytes(FuzzInput* in, Op* op, uint32_t n) {
 }
 
 // The I2c operation that the byte after 0xF8-0xFF names. High nibble 1:
-// an I2c_write operation, 2: an I2c_status one, by the low nibble; 3: a
-// range on the length of a write or a read or on ms, by the low nibble
-// modulo 3; any other: an I2c_read or I2c_delay one, by the low nibble.
+// an I2c_write operation, 2: an I2c_status one, by the low nibble; 3: low
+// nibble 0-2 a range on the length of a write or a read or on ms, then at
+// least, between and within-next, each for the four functions in turn;
+// any other: an I2c_read or I2c_delay one, by the low nibble.
 void PickI2c(uint8_t b, Op* op) {
   static const I2cAction kWrite[] = {ActExpect, ActContents, ActRepeat, ActUnchecked,
                                      ActCall, ActAnyNumber, ActCallback, ActStrict};
@@ -947,10 +1039,15 @@ void PickI2c(uint8_t b, Op* op) {
   if (b >> 4 == 1) {
     op->fn = Write;
     op->act = kWrite[low % 8];
-  } else if (b >> 4 == 3) {
+  } else if (b >> 4 == 3 && low < 3) {
     static const I2cFunction kRanged[3] = {Write, Read, Delay};
-    op->fn = kRanged[low % 3];
+    op->fn = kRanged[low];
     op->act = ActRange;
+  } else if (b >> 4 == 3) {
+    static const I2cAction kCounts[3] = {ActAtLeast, ActBetween, ActWithinNext};
+    const uint8_t k = (uint8_t)((low - 3) % 12);
+    op->fn = (I2cFunction)(k % 4);
+    op->act = kCounts[k / 4];
   } else if (b >> 4 == 2) {
     op->fn = Status;
     op->act = kStatus[low % 9];
@@ -1010,6 +1107,16 @@ void ParseI2c(uint8_t b, FuzzInput* in, Op* op) {
       op->line = FuzzWord(in);
       op->low = FuzzWord(in);
       op->high = FuzzWord(in);
+      break;
+    case ActAtLeast:
+    case ActWithinNext:
+      op->line = FuzzWord(in);
+      op->low = FuzzByte(in);
+      break;
+    case ActBetween:
+      op->line = FuzzWord(in);
+      op->low = FuzzByte(in);
+      op->high = FuzzByte(in);
       break;
   }
 }
