@@ -29,6 +29,23 @@ static char* CMock_PutText(char* out, const char* text) {
   return out;
 }
 
+/* Copies n bytes. A board may trap unaligned loads and stores while its C
+   library's memcpy reads an odd tail, or a source that is not 4-aligned,
+   with wider loads; contents, outputs and logs copy whatever length a test
+   or a call gives. So memcpy gets only whole words between 4-aligned ends,
+   and the rest goes one byte at a time, through a volatile store that
+   keeps the compiler from making that loop a memcpy call again. */
+static void CMock_CopyBytes(void* to, const void* from, size_t n) {
+  size_t done = 0u;
+  if ((((uintptr_t)to | (uintptr_t)from) & 3u) == 0u) {
+    done = n & ~(size_t)3u;
+    memcpy(to, from, done);
+  }
+  volatile unsigned char* out = (volatile unsigned char*)to + done;
+  const unsigned char* in = (const unsigned char*)from + done;
+  for (; done < n; ++done) *out++ = *in++;
+}
+
 void CMock_FailOutOfMemory(uint32_t size, UnityLine line) {
   /* What CMock_Guts_MemNew measures: the payload and its link word,
      rounded up to whole words, without wrapping. */
@@ -192,7 +209,7 @@ void CMock_ContentsStore(CMock_Contents* contents, const void* source,
     return;
   }
   void* copy = CMock_Guts_MemAlign(block, align);
-  memcpy(copy, source, (size_t)bytes);
+  CMock_CopyBytes(copy, source, (size_t)bytes);
   contents->Offset = (int32_t)((unsigned char*)copy - (unsigned char*)contents);
   contents->Count = count;
 }
@@ -217,7 +234,7 @@ void CMock_ContentsWrite(const CMock_Contents* contents, void* actual,
     UnityFail(message, line);
     return;
   }
-  memcpy(actual, CMock_ContentsData(contents), (size_t)size * contents->Count);
+  CMock_CopyBytes(actual, CMock_ContentsData(contents), (size_t)size * contents->Count);
 }
 
 CMock_Extra* CMock_ExtraAdd(CMock_ExpectOptions* options, uint16_t kind,
@@ -436,23 +453,6 @@ int CMock_OptionsRetired(const void* options, int32_t orderNumber,
 /* ---- Spies and sequences ---- */
 
 uint32_t CMock_LoggedCalls;
-
-/* Copies n bytes. A board may trap unaligned loads and stores while its C
-   library's memcpy reads an odd tail, or a source that is not 4-aligned,
-   with wider loads; a log copies whatever a call gives. So memcpy gets
-   only whole words between 4-aligned ends, and the rest goes one byte at
-   a time, through a volatile store that keeps the compiler from making
-   that loop a memcpy call again. */
-static void CMock_CopyBytes(void* to, const void* from, size_t n) {
-  size_t done = 0u;
-  if ((((uintptr_t)to | (uintptr_t)from) & 3u) == 0u) {
-    done = n & ~(size_t)3u;
-    memcpy(to, from, done);
-  }
-  volatile unsigned char* out = (volatile unsigned char*)to + done;
-  const unsigned char* in = (const unsigned char*)from + done;
-  for (; done < n; ++done) *out++ = *in++;
-}
 
 void* CMock_BlockMake(uint32_t size, UnityLine line) {
   void* block = CMock_Guts_MemNew(size);

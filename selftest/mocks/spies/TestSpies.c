@@ -205,3 +205,21 @@ void test_Spies_captureDoesNotFit(void)
   CMock_Guts_MemNew(CMock_Guts_MemBytesFree() - 8);
   I2c_write(0x44, kCommand, 6);
 }
+
+/* Copies of an odd length through the options: a board that traps
+   unaligned access must still take and give them. */
+static const uint32_t kWords[2] = {0x04030201u, 0x08070605u};
+static uint32_t g_into[2];
+
+void test_Spies_contentsAndOutputOfAnOddLength(void)
+{
+  const uint8_t* bytes = (const uint8_t*)kWords;
+  uint8_t* into = (uint8_t*)g_into;
+  BT_CALL_RETURNS(I2c_write, 0x44, NULL, 3, I2C_OK);
+  BT_RECORD(I2c_write, Contents_data, bytes, 3);
+  BT_CALL_RETURNS(I2c_read, 0x44, NULL, 3, I2C_OK);
+  BT_RECORD(I2c_read, Output_buffer, bytes, 3);
+  I2c_write(0x44, bytes, 3);
+  I2c_read(0x44, into, 3);
+  BT_EQ_MEM(bytes, into, 3);
+}

@@ -22,6 +22,7 @@ void test_Spies_outputSequenceIntoNull(void);
 void test_Spies_outputSequenceGivenNothing(void);
 void test_Spies_logDoesNotFit(void);
 void test_Spies_captureDoesNotFit(void);
+void test_Spies_contentsAndOutputOfAnOddLength(void);
 
 static const UnityTestEntry Tests[] = {
   {test_Spies_logArgumentsAndFixedContents, "test_Spies_logArgumentsAndFixedContents", 21},
@@ -43,13 +44,14 @@ static const UnityTestEntry Tests[] = {
   {test_Spies_outputSequenceGivenNothing, "test_Spies_outputSequenceGivenNothing", 188},
   {test_Spies_logDoesNotFit, "test_Spies_logDoesNotFit", 193},
   {test_Spies_captureDoesNotFit, "test_Spies_captureDoesNotFit", 200},
+  {test_Spies_contentsAndOutputOfAnOddLength, "test_Spies_contentsAndOutputOfAnOddLength", 214},
 };
 
 static const UnityMockModule Mocks[] = {
   {MockI2c_Init, MockI2c_Verify, MockI2c_Destroy},
 };
 
-static const UnityRunner Runner = {"selftest/mocks/spies/TestSpies.c", Tests, 19, Mocks, 1,
+static const UnityRunner Runner = {"selftest/mocks/spies/TestSpies.c", Tests, 20, Mocks, 1,
                                    CMock_Guts_MemBytesUsed, 0, 0};
 
 int main(int argc, char** argv) { return UnityRunTable(&Runner, argc, argv); }

@@ -19,4 +19,5 @@ set(BLINKYTEST_TESTS
   "test_Spies_outputSequenceGivenNothing"
   "test_Spies_logDoesNotFit"
   "test_Spies_captureDoesNotFit"
+  "test_Spies_contentsAndOutputOfAnOddLength"
 )
