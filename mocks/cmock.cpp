@@ -60,6 +60,23 @@ void* CMock_Guts_MemNew(uint32_t size) {
   return CMock_Guts_Buffer + payload;
 }
 
+void* CMock_Guts_MemNewAfter(CMock_Guts_List* list, uint32_t size) {
+  unsigned char* block = (unsigned char*)CMock_Guts_MemNew(size);
+  if (block == NULL) return NULL;
+  /* Payloads lie on 4-byte boundaries and hold at least 4 bytes. */
+  const uint32_t zero = 0u;
+  memcpy(block, &zero, sizeof zero);
+  if (list->Tail == NULL) {
+    list->Head = block;
+  } else {
+    const uint32_t distance = (uint32_t)(block - (unsigned char*)list->Tail);
+    memcpy(list->Tail, &distance, sizeof distance);
+  }
+  list->Tail = block;
+  list->Count++;
+  return block;
+}
+
 void* CMock_Guts_MemChain(void* root, void* obj) {
   if (root == NULL) return obj;
   uintptr_t at = CMock_Guts_OffsetOf(root);

@@ -44,6 +44,23 @@ void* CMock_Guts_MemChain(void* root, void* obj);
    in another order. */
 void* CMock_Guts_MemAppend(void* root, void* tail, void* obj);
 
+/* A list of blocks that its owner links by distances of its own rather
+   than by the arena's chains: each payload starts with the distance in
+   bytes to the next block of the list (0 for the last). Head and Tail are
+   its first and last blocks (null while empty), Count its blocks. */
+typedef struct {
+  void* Head;
+  void* Tail;
+  uint32_t Count;
+} CMock_Guts_List;
+
+/* Reserves size payload bytes (at least 4) as CMock_Guts_MemNew does and
+   appends the block to list: its distance word 0, the old tail's the
+   distance to it. The blocks of one list are handed out in turn, so the
+   append takes constant time and needs no check. Returns null and changes
+   nothing when the block does not fit. */
+void* CMock_Guts_MemNewAfter(CMock_Guts_List* list, uint32_t size);
+
 /* Returns the block after obj on its chain, or null for the last block,
    for null and for any pointer outside the filled part (so every pointer
    held over a reset, until new blocks cover its bytes again) or below the
@@ -62,12 +79,16 @@ void* CMock_Guts_MemNext(void* obj);
 #define CMOCK_GUTS_ALIGNOF(type) ((uint32_t)__alignof__(type))
 #endif
 
+/* What a 4-aligned address can fall short of the alignment of type:
+   nothing up to 4. */
+#define CMOCK_GUTS_ALIGN_SLACK(type) \
+  (CMOCK_GUTS_ALIGNOF(type) > 4u ? CMOCK_GUTS_ALIGNOF(type) - 4u : 0u)
+
 /* The payload bytes to reserve for a record of type that starts at a
    multiple of its alignment: its size, plus what a block's 4-aligned
-   start can fall short of that alignment (nothing up to 4). */
-#define CMOCK_GUTS_RECORD_BYTES(type)                                   \
-  ((uint32_t)sizeof(type) +                                             \
-   (CMOCK_GUTS_ALIGNOF(type) > 4u ? CMOCK_GUTS_ALIGNOF(type) - 4u : 0u))
+   start can fall short of that alignment. */
+#define CMOCK_GUTS_RECORD_BYTES(type) \
+  ((uint32_t)sizeof(type) + CMOCK_GUTS_ALIGN_SLACK(type))
 
 /* The first address at or after block that is a multiple of align (a
    power of two); null for null. */

@@ -35,7 +35,7 @@ static char* CMock_PutText(char* out, const char* text) {
    or a call gives. So memcpy gets only whole words between 4-aligned ends,
    and the rest goes one byte at a time, through a volatile store that
    keeps the compiler from making that loop a memcpy call again. */
-static void CMock_CopyBytes(void* to, const void* from, size_t n) {
+void CMock_CopyBytes(void* to, const void* from, size_t n) {
   size_t done = 0u;
   if ((((uintptr_t)to | (uintptr_t)from) & 3u) == 0u) {
     done = n & ~(size_t)3u;
@@ -464,39 +464,24 @@ void* CMock_BlockMake(uint32_t size, UnityLine line) {
   return block;
 }
 
-/* The first multiple of align (a power of two) at or after the 4 bytes
-   that link block to the next. */
-static unsigned char* CMock_LogRecord(unsigned char* block, uint32_t align) {
-  const uintptr_t at = (uintptr_t)(block + 4);
-  return (unsigned char*)((at + (align - 1u)) & ~(uintptr_t)(align - 1u));
-}
-
 void* CMock_LogNew(CMock_Log* log, uint32_t size, uint32_t align, UnityLine line) {
-  /* A log block links by a distance of its own, not by the arena's chain:
-     every block comes after the tail, so the append needs no check. */
-  unsigned char* block = (unsigned char*)CMock_Guts_MemNew(size + 4u);
-  if (block == NULL) {
-    CMock_FailOutOfMemory(size + 4u, line);
-    return NULL;
-  }
-  *(uint32_t*)(void*)block = 0u;
-  if (log->Tail == NULL) {
-    log->Head = block;
-  } else {
-    *(uint32_t*)log->Tail = (uint32_t)(block - (unsigned char*)log->Tail);
-  }
-  log->Tail = block;
-  log->Count++;
-  uint32_t* record = (uint32_t*)(void*)CMock_LogRecord(block, align);
-  *record = CMock_LoggedCalls++;
+  void* record = CMock_LogTry(log, size, align);
+  if (record == NULL) CMock_FailOutOfMemory(size + 4u, line);
   return record;
 }
 
 const void* CMock_LogAt(const CMock_Log* log, uint32_t i, uint32_t align) {
   if (i >= log->Count) return NULL;
-  unsigned char* block = (unsigned char*)log->Head;
-  while (i-- > 0u) block += *(const uint32_t*)(const void*)block;
-  return CMock_LogRecord(block, align);
+  unsigned char* block;
+  if (i + 1u == log->Count) {
+    /* The latest call, which a test reads most, is the tail. */
+    block = (unsigned char*)log->Tail;
+  } else {
+    block = (unsigned char*)log->Head;
+    while (i-- > 0u) block += *(const uint32_t*)(const void*)block;
+  }
+  /* The record lies after the 4 bytes that link block to the next. */
+  return CMock_Guts_AlignInline(block + 4, align);
 }
 
 /* Reserves bytes (up to 4 GiB) at a multiple of align, or fails at line

@@ -14,8 +14,10 @@
 #ifndef CMOCK_OPTIONS_H
 #define CMOCK_OPTIONS_H
 
+#include <stddef.h>
 #include <stdint.h>
 
+#include "cmock.h"
 #include "unity.h"
 
 #ifdef __cplusplus
@@ -220,13 +222,10 @@ int CMock_OptionsRetired(const void* options, int32_t orderNumber,
    to 0. */
 extern uint32_t CMock_LoggedCalls;
 
-/* A log of calls, oldest first: arena blocks, each a 4-byte distance to
-   the next block (0 for the last) and then the call's record. */
-typedef struct {
-  void* Head;
-  void* Tail;
-  uint32_t Count;
-} CMock_Log;
+/* A log of calls, oldest first: a list of arena blocks, each a 4-byte
+   distance to the next block (0 for the last) and then the call's
+   record. */
+typedef CMock_Guts_List CMock_Log;
 
 /* Reserves size bytes of the arena, zeroed. A full arena fails the test
    at line as CMock_FailOutOfMemory does and returns null. */
@@ -238,6 +237,32 @@ void* CMock_BlockMake(uint32_t size, UnityLine line);
    every call logged in the test. A full arena fails the test at line as
    CMock_FailOutOfMemory does and returns null, logging nothing. */
 void* CMock_LogNew(CMock_Log* log, uint32_t size, uint32_t align, UnityLine line);
+
+/* CMock_LogNew without the report, for size up to 0x7FFFFFFF: null, and
+   nothing logged, when the block does not fit. A mock logs a call and the
+   bytes it captures in one such block, the bytes after the record, and
+   logs a call that does not fit part by part, so that the report names
+   the part that does not. Inline: a spied call makes one arena call. */
+static inline void* CMock_LogTry(CMock_Log* log, uint32_t size, uint32_t align) {
+  unsigned char* block = (unsigned char*)CMock_Guts_MemNewAfter(log, size + 4u);
+  if (block == 0) return 0;
+  uint32_t* record = (uint32_t*)CMock_Guts_AlignInline(block + 4, align);
+  *record = CMock_LoggedCalls++;
+  return record;
+}
+
+/* Copies n bytes from to to, however either is aligned: memcpy takes
+   whole words between 4-aligned ends, the rest goes a byte at a time. */
+void CMock_CopyBytes(void* to, const void* from, size_t n);
+
+/* Keeps a function out of line where the compiler can be told: a mock's
+   call in spy mode takes a short path of its own, clear of the frame that
+   the checks of an expectation need. */
+#if defined(__GNUC__) || defined(__clang__)
+#define CMOCK_NOINLINE __attribute__((noinline))
+#else
+#define CMOCK_NOINLINE
+#endif
 
 /* The record of the i-th call of log (from 0), placed as CMock_LogNew
    placed it, or null past the last. */

@@ -70,11 +70,13 @@ TEST_F(Spy, ArenaHoldsOnlyWhatIsUsed) {
   // spends anything on spies.
   EXPECT_EQ(BytesFor(ExpectOnly), BytesFor(ExpectAndCall));
   EXPECT_EQ(0u, BytesFor(AnyNumberAndCall));
-  // A logged call is one block of its record, and its contents one more.
+  // A logged call is one block: its record, and after it the contents
+  // (bytes here, which need no padding).
   const uint32_t call = BytesFor(SpyOnAndCall) - state;
   EXPECT_EQ(BlockFor(CMOCK_GUTS_RECORD_BYTES(I2c_write_CMockCall) + 4u), call)
       << "a record and the 4-byte distance to the next logged call";
-  EXPECT_EQ(state + call + BlockFor(6), BytesFor(SpyContentsAndCall));
+  EXPECT_EQ(state + BlockFor(CMOCK_GUTS_RECORD_BYTES(I2c_write_CMockCall) + 4u + 6u),
+            BytesFor(SpyContentsAndCall));
   // A sequence is its values, copied once.
   EXPECT_EQ(state + BlockFor(3 * sizeof(I2cResult)), BytesFor(SequenceOfThree));
 }

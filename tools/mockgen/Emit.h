@@ -197,7 +197,12 @@ std::string SpyMockField(const Function& f);
 // first use, the log of a call and the answer of spy and any-number mode.
 std::string SpyHelpers(const Function& f);
 
-// Statements at the start of f's mocked function: the call logged.
+// The first statements of f's mocked function: a spied call that nothing
+// else waits for is answered on a short path of its own.
+std::string SpyCallFirst(const Function& f);
+
+// Statements of f's mocked function once the call is counted: the call
+// logged.
 std::string SpyCallStart(const Function& f);
 
 // Statements for a call that finds no record and no callback: spy or

@@ -584,7 +584,7 @@ std::string OptionFunctions(const Function& f) {
   out += "void " + f.name + "_CMockStrict(void) {\n";
   out += "  Mock." + f.name + "_AnyNumber = 0;\n";
   out += "  Mock." + f.name + "_Callback = NULL;\n";
-  out += "  if (Mock." + f.name + "_Spy != NULL) Mock." + f.name + "_Spy->On = 0u;\n}\n";
+  out += "  Mock." + f.name + "_Spying = 0u;\n}\n";
   return out + SpyFunctions(f);
 }
 

@@ -279,10 +279,20 @@ std::string OrderCheck(const Function& f) {
 std::string MockedFunction(const std::string& module, const Function& f) {
   const std::string rec = RecordType(f);
   const std::string queue = Queue(f);
-  std::string out = WrapSignature((f.returns ? f.returnType : "void") + " " + f.name,
-                                  CallParams(f), f.noThrow ? " noexcept {" : " {");
-  out += "  UnityLine line = (UnityLine)Unity.TestLine;\n";
+  const std::string result = f.returns ? f.returnType : "void";
+  const std::string signature = WrapSignature(result + " " + f.name, CallParams(f),
+                                              f.noThrow ? " noexcept {" : " {");
+  // With options, a call that spy mode answers at once takes a short path,
+  // and the rest go on to a function of their own: only they pay for the
+  // frame that the checks need. A function that does not return keeps one
+  // body.
+  const bool split = HasOptions(f) && !f.noReturn;
+  std::string out = split ? WrapSignature("static CMOCK_NOINLINE " + result + " " + f.name +
+                                              "_CMockTake",
+                                          CallParams(f), " {")
+                          : signature + (HasOptions(f) ? SpyCallFirst(f) : "");
   out += OptionCallStart(f);
+  out += "  UnityLine line = (UnityLine)Unity.TestLine;\n";
   // The record is taken from its queue; a function with options moves the
   // queue on only when the record has served all its calls.
   if (Wide(f)) {
@@ -316,7 +326,12 @@ std::string MockedFunction(const std::string& module, const Function& f) {
   } else if (f.returns) {
     out += "  return record->ReturnValue;\n";
   }
-  return out + "}\n";
+  out += "}\n";
+  if (!split) return out;
+  std::string args;
+  for (const Argument& a : f.args) args += (args.empty() ? "" : ", ") + a.param;
+  return out + "\n" + signature + SpyCallFirst(f) + "  " + (f.returns ? "return " : "") + f.name +
+         "_CMockTake(" + args + ");\n}\n";
 }
 
 // Appends the new record to f's queue, and fails at line when the arena

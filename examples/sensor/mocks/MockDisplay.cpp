@@ -22,7 +22,6 @@ typedef struct {
 
 typedef struct {
   CMock_Log Log;
-  uint8_t On;
 } Display_show_CMockSpyState;
 
 typedef struct {
@@ -39,7 +38,6 @@ typedef struct {
 
 typedef struct {
   CMock_Log Log;
-  uint8_t On;
 } Display_calibrate_CMockSpyState;
 
 typedef struct {
@@ -57,7 +55,7 @@ typedef struct {
 
 typedef struct {
   CMock_Log Log;
-  uint8_t On;
+  uint8_t Captures;
   uint32_t SpyPlaces;
   uint8_t SpyPlacesBy;
 } Display_moveTo_CMockSpyState;
@@ -77,7 +75,7 @@ typedef struct {
 
 typedef struct {
   CMock_Log Log;
-  uint8_t On;
+  uint8_t Captures;
   uint32_t SpyPlace;
   uint8_t SpyPlaceBy;
   CMock_Sequence OutputsPlace;
@@ -110,21 +108,25 @@ static struct {
   uint8_t Display_show_AnyNumber;
   Display_show_CMockCallbackFunc Display_show_Callback;
   Display_show_CMockSpyState* Display_show_Spy;
+  uint8_t Display_show_Spying;
   Display_calibrate_Expectation* Display_calibrate_Last;
   uint32_t Display_calibrate_Calls;
   uint8_t Display_calibrate_AnyNumber;
   Display_calibrate_CMockCallbackFunc Display_calibrate_Callback;
   Display_calibrate_CMockSpyState* Display_calibrate_Spy;
+  uint8_t Display_calibrate_Spying;
   Display_moveTo_Expectation* Display_moveTo_Last;
   uint32_t Display_moveTo_Calls;
   uint8_t Display_moveTo_AnyNumber;
   Display_moveTo_CMockCallbackFunc Display_moveTo_Callback;
   Display_moveTo_CMockSpyState* Display_moveTo_Spy;
+  uint8_t Display_moveTo_Spying;
   Display_cursor_Expectation* Display_cursor_Last;
   uint32_t Display_cursor_Calls;
   uint8_t Display_cursor_AnyNumber;
   Display_cursor_CMockCallbackFunc Display_cursor_Callback;
   Display_cursor_CMockSpyState* Display_cursor_Spy;
+  uint8_t Display_cursor_Spying;
 } Mock;
 
 /* Lowers next to this module's oldest pending expectation: the head of
@@ -189,29 +191,45 @@ static Display_show_CMockSpyState* Display_show_CMockSpyOf(void) {
   return Mock.Display_show_Spy;
 }
 
-/* Logs a call of Display_show in spy mode, with the contents asked
-   for. */
-static void Display_show_CMockLog(const char* label, float value,
-                                  DisplayUnit unit) {
-  const UnityLine line = (UnityLine)Unity.TestLine;
-  Display_show_CMockCall* call = (Display_show_CMockCall*)CMock_LogNew(
+/* Logs a call of Display_show in spy mode: its record, in one block of
+   the arena. */
+static void Display_show_CMockLogRecord(const char* label, float value,
+                                        DisplayUnit unit) {
+  Display_show_CMockCall* call = (Display_show_CMockCall*)CMock_LogTry(
       &Mock.Display_show_Spy->Log, CMOCK_GUTS_RECORD_BYTES(Display_show_CMockCall),
-      CMOCK_GUTS_ALIGNOF(Display_show_CMockCall), line);
-  if (call == NULL) return;
+      CMOCK_GUTS_ALIGNOF(Display_show_CMockCall));
+  if (call == NULL) {
+    CMock_FailOutOfMemory(CMOCK_GUTS_RECORD_BYTES(Display_show_CMockCall) + 4u,
+                          (UnityLine)Unity.TestLine);
+    return;
+  }
   call->label = label;
   call->value = value;
   call->unit = unit;
 }
 
-void Display_show(const char* label, float value, DisplayUnit unit) {
-  UnityLine line = (UnityLine)Unity.TestLine;
+/* Logs a call of Display_show in spy mode. */
+static void Display_show_CMockLog(const char* label, float value,
+                                  DisplayUnit unit) {
+  Display_show_CMockLogRecord(label, value, unit);
+}
+
+/* A call of Display_show in spy mode that nothing else waits for:
+   counted, logged and answered, on a path of its own, clear of the frame
+   that an expectation's checks need. */
+static CMOCK_NOINLINE void Display_show_CMockSpied(const char* label,
+                                                   float value,
+                                                   DisplayUnit unit) {
+  Mock.Display_show_Calls++;
+  Display_show_CMockLogRecord(label, value, unit);
+}
+
+static CMOCK_NOINLINE void Display_show_CMockTake(const char* label,
+                                                  float value,
+                                                  DisplayUnit unit) {
   const uint32_t calls = Mock.Display_show_Calls++;
-  if (Mock.Display_show_Spy != NULL && Mock.Display_show_Spy->On) {
-    Display_show_CMockLog(label, value, unit);
-    if (Mock.Display_show_Queue == NULL && Mock.Display_show_Callback == NULL) {
-      return;
-    }
-  }
+  if (Mock.Display_show_Spying) Display_show_CMockLog(label, value, unit);
+  UnityLine line = (UnityLine)Unity.TestLine;
   void* block = Mock.Display_show_Queue;
   Display_show_Expectation* record = CMOCK_GUTS_RECORD(Display_show_Expectation, block);
   if (record != NULL && record->OptionsAt != 0u) {
@@ -224,8 +242,7 @@ void Display_show(const char* label, float value, DisplayUnit unit) {
       Mock.Display_show_Callback(label, value, unit, calls);
       return;
     }
-    if (Mock.Display_show_AnyNumber ||
-        (Mock.Display_show_Spy != NULL && Mock.Display_show_Spy->On)) {
+    if (Mock.Display_show_AnyNumber || Mock.Display_show_Spying) {
       return;
     }
     UnityFail("Function 'Display_show' called more times than expected.", line);
@@ -322,6 +339,14 @@ void Display_show(const char* label, float value, DisplayUnit unit) {
   if (note != NULL) UnitySetFailureNote(NULL);
   if (Mock.Display_show_Callback != NULL)
     Mock.Display_show_Callback(label, value, unit, calls);
+}
+
+void Display_show(const char* label, float value, DisplayUnit unit) {
+  if (Mock.Display_show_Spying && Mock.Display_show_Queue == NULL && Mock.Display_show_Callback == NULL) {
+    Display_show_CMockSpied(label, value, unit);
+    return;
+  }
+  Display_show_CMockTake(label, value, unit);
 }
 
 static void CMockExpectParameters_Display_show(Display_show_Expectation* record,
@@ -481,13 +506,13 @@ void Display_show_CMockCallback(Display_show_CMockCallbackFunc callback) {
 void Display_show_CMockStrict(void) {
   Mock.Display_show_AnyNumber = 0;
   Mock.Display_show_Callback = NULL;
-  if (Mock.Display_show_Spy != NULL) Mock.Display_show_Spy->On = 0u;
+  Mock.Display_show_Spying = 0u;
 }
 
 void Display_show_CMockSpy(void) {
   Display_show_CMockSpyState* spy = Display_show_CMockSpyOf();
   if (spy == NULL) return;
-  spy->On = 1u;
+  Mock.Display_show_Spying = 1u;
 }
 
 uint32_t Display_show_CMockCallCount(void) { return Mock.Display_show_Calls; }
@@ -530,27 +555,40 @@ static Display_calibrate_CMockSpyState* Display_calibrate_CMockSpyOf(void) {
   return Mock.Display_calibrate_Spy;
 }
 
-/* Logs a call of Display_calibrate in spy mode, with the contents asked
-   for. */
-static void Display_calibrate_CMockLog(int16_t offset, double gain) {
-  const UnityLine line = (UnityLine)Unity.TestLine;
-  Display_calibrate_CMockCall* call = (Display_calibrate_CMockCall*)CMock_LogNew(
+/* Logs a call of Display_calibrate in spy mode: its record, in one block
+   of the arena. */
+static void Display_calibrate_CMockLogRecord(int16_t offset, double gain) {
+  Display_calibrate_CMockCall* call = (Display_calibrate_CMockCall*)CMock_LogTry(
       &Mock.Display_calibrate_Spy->Log, CMOCK_GUTS_RECORD_BYTES(Display_calibrate_CMockCall),
-      CMOCK_GUTS_ALIGNOF(Display_calibrate_CMockCall), line);
-  if (call == NULL) return;
+      CMOCK_GUTS_ALIGNOF(Display_calibrate_CMockCall));
+  if (call == NULL) {
+    CMock_FailOutOfMemory(CMOCK_GUTS_RECORD_BYTES(Display_calibrate_CMockCall) + 4u,
+                          (UnityLine)Unity.TestLine);
+    return;
+  }
   call->offset = offset;
   call->gain = gain;
 }
 
-void Display_calibrate(int16_t offset, double gain) {
-  UnityLine line = (UnityLine)Unity.TestLine;
+/* Logs a call of Display_calibrate in spy mode. */
+static void Display_calibrate_CMockLog(int16_t offset, double gain) {
+  Display_calibrate_CMockLogRecord(offset, gain);
+}
+
+/* A call of Display_calibrate in spy mode that nothing else waits for:
+   counted, logged and answered, on a path of its own, clear of the frame
+   that an expectation's checks need. */
+static CMOCK_NOINLINE void Display_calibrate_CMockSpied(int16_t offset,
+                                                        double gain) {
+  Mock.Display_calibrate_Calls++;
+  Display_calibrate_CMockLogRecord(offset, gain);
+}
+
+static CMOCK_NOINLINE void Display_calibrate_CMockTake(int16_t offset,
+                                                       double gain) {
   const uint32_t calls = Mock.Display_calibrate_Calls++;
-  if (Mock.Display_calibrate_Spy != NULL && Mock.Display_calibrate_Spy->On) {
-    Display_calibrate_CMockLog(offset, gain);
-    if (Mock.Display_calibrate_Queue == NULL && Mock.Display_calibrate_Callback == NULL) {
-      return;
-    }
-  }
+  if (Mock.Display_calibrate_Spying) Display_calibrate_CMockLog(offset, gain);
+  UnityLine line = (UnityLine)Unity.TestLine;
   void* block = Mock.Display_calibrate_Queue;
   Display_calibrate_Expectation* record = CMOCK_GUTS_RECORD(Display_calibrate_Expectation, block);
   if (record != NULL && record->OptionsAt != 0u) {
@@ -563,8 +601,7 @@ void Display_calibrate(int16_t offset, double gain) {
       Mock.Display_calibrate_Callback(offset, gain, calls);
       return;
     }
-    if (Mock.Display_calibrate_AnyNumber ||
-        (Mock.Display_calibrate_Spy != NULL && Mock.Display_calibrate_Spy->On)) {
+    if (Mock.Display_calibrate_AnyNumber || Mock.Display_calibrate_Spying) {
       return;
     }
     UnityFail("Function 'Display_calibrate' called more times than expected.", line);
@@ -642,6 +679,14 @@ void Display_calibrate(int16_t offset, double gain) {
   if (note != NULL) UnitySetFailureNote(NULL);
   if (Mock.Display_calibrate_Callback != NULL)
     Mock.Display_calibrate_Callback(offset, gain, calls);
+}
+
+void Display_calibrate(int16_t offset, double gain) {
+  if (Mock.Display_calibrate_Spying && Mock.Display_calibrate_Queue == NULL && Mock.Display_calibrate_Callback == NULL) {
+    Display_calibrate_CMockSpied(offset, gain);
+    return;
+  }
+  Display_calibrate_CMockTake(offset, gain);
 }
 
 static void CMockExpectParameters_Display_calibrate(
@@ -786,13 +831,13 @@ void Display_calibrate_CMockCallback(
 void Display_calibrate_CMockStrict(void) {
   Mock.Display_calibrate_AnyNumber = 0;
   Mock.Display_calibrate_Callback = NULL;
-  if (Mock.Display_calibrate_Spy != NULL) Mock.Display_calibrate_Spy->On = 0u;
+  Mock.Display_calibrate_Spying = 0u;
 }
 
 void Display_calibrate_CMockSpy(void) {
   Display_calibrate_CMockSpyState* spy = Display_calibrate_CMockSpyOf();
   if (spy == NULL) return;
-  spy->On = 1u;
+  Mock.Display_calibrate_Spying = 1u;
 }
 
 uint32_t Display_calibrate_CMockCallCount(void) { return Mock.Display_calibrate_Calls; }
@@ -857,10 +902,11 @@ static Display_moveTo_CMockSpyState* Display_moveTo_CMockSpyOf(void) {
   return Mock.Display_moveTo_Spy;
 }
 
-/* Logs a call of Display_moveTo in spy mode, with the contents asked
-   for. */
-static void Display_moveTo_CMockLog(const DisplayPlace* places,
-                                    uint16_t count) {
+/* Logs a call of Display_moveTo that does not fit in one block part by
+   part, so that the part that does not fit fails the test: the contents
+   asked for, then the record. */
+static CMOCK_NOINLINE void Display_moveTo_CMockLogParts(
+    const DisplayPlace* places, uint16_t count) {
   Display_moveTo_CMockSpyState* spy = Mock.Display_moveTo_Spy;
   const UnityLine line = (UnityLine)Unity.TestLine;
   const uint32_t cmock_count_0 =
@@ -879,15 +925,91 @@ static void Display_moveTo_CMockLog(const DisplayPlace* places,
   call->places_CMockContents = cmock_contents_0;
 }
 
-void Display_moveTo(const DisplayPlace* places, uint16_t count) {
-  UnityLine line = (UnityLine)Unity.TestLine;
-  const uint32_t calls = Mock.Display_moveTo_Calls++;
-  if (Mock.Display_moveTo_Spy != NULL && Mock.Display_moveTo_Spy->On) {
-    Display_moveTo_CMockLog(places, count);
-    if (Mock.Display_moveTo_Queue == NULL && Mock.Display_moveTo_Callback == NULL) {
-      return;
-    }
+/* Logs a call of Display_moveTo in spy mode in one block of the arena:
+   its record and after it the contents asked for. */
+static CMOCK_NOINLINE void Display_moveTo_CMockLogContents(
+    const DisplayPlace* places, uint16_t count) {
+  Display_moveTo_CMockSpyState* spy = Mock.Display_moveTo_Spy;
+  const uint32_t cmock_count_0 =
+      places == NULL ? 0u
+      : spy->SpyPlacesBy == 2u ? (uint32_t)count
+      : spy->SpyPlaces;
+  const uint64_t cmock_bytes_0 = (uint64_t)cmock_count_0 * sizeof(DisplayPlace);
+  const uint64_t cmock_size =
+      (uint64_t)CMOCK_GUTS_RECORD_BYTES(Display_moveTo_CMockCall) +
+      (cmock_count_0 == 0u ? 0u : cmock_bytes_0 + CMOCK_GUTS_ALIGN_SLACK(DisplayPlace));
+  Display_moveTo_CMockCall* call =
+      cmock_size > 0x7FFFFFFFu ? NULL
+      : (Display_moveTo_CMockCall*)CMock_LogTry(&Mock.Display_moveTo_Spy->Log, (uint32_t)cmock_size,
+                       CMOCK_GUTS_ALIGNOF(Display_moveTo_CMockCall));
+  if (call == NULL) {
+    Display_moveTo_CMockLogParts(places, count);
+    return;
   }
+  call->places = places;
+  call->count = count;
+  unsigned char* cmock_at = (unsigned char*)(call + 1);
+  call->places_CMockContents = NULL;
+  if (cmock_count_0 != 0u) {
+    cmock_at = (unsigned char*)CMock_Guts_AlignInline(cmock_at, CMOCK_GUTS_ALIGNOF(DisplayPlace));
+    CMock_CopyBytes(cmock_at, places, (size_t)cmock_bytes_0);
+    call->places_CMockContents = (const DisplayPlace*)cmock_at;
+  }
+}
+
+/* Logs a call of Display_moveTo in spy mode that captures no contents:
+   its record, in one block of the arena. */
+static void Display_moveTo_CMockLogRecord(const DisplayPlace* places,
+                                          uint16_t count) {
+  Display_moveTo_CMockCall* call = (Display_moveTo_CMockCall*)CMock_LogTry(
+      &Mock.Display_moveTo_Spy->Log, CMOCK_GUTS_RECORD_BYTES(Display_moveTo_CMockCall),
+      CMOCK_GUTS_ALIGNOF(Display_moveTo_CMockCall));
+  if (call == NULL) {
+    CMock_FailOutOfMemory(CMOCK_GUTS_RECORD_BYTES(Display_moveTo_CMockCall) + 4u,
+                          (UnityLine)Unity.TestLine);
+    return;
+  }
+  call->places = places;
+  call->count = count;
+  call->places_CMockContents = NULL;
+}
+
+/* Logs a call of Display_moveTo in spy mode. */
+static void Display_moveTo_CMockLog(const DisplayPlace* places,
+                                    uint16_t count) {
+  if (Mock.Display_moveTo_Spy->Captures != 0u) {
+    Display_moveTo_CMockLogContents(places, count);
+    return;
+  }
+  Display_moveTo_CMockLogRecord(places, count);
+}
+
+/* A call of Display_moveTo in spy mode that nothing else waits for and
+   that captures contents: counted, logged and answered. */
+static CMOCK_NOINLINE void Display_moveTo_CMockSpiedContents(
+    const DisplayPlace* places, uint16_t count) {
+  Mock.Display_moveTo_Calls++;
+  Display_moveTo_CMockLogContents(places, count);
+}
+
+/* A call of Display_moveTo in spy mode that nothing else waits for:
+   counted, logged and answered, on a path of its own, clear of the frame
+   that an expectation's checks need. */
+static CMOCK_NOINLINE void Display_moveTo_CMockSpied(const DisplayPlace* places,
+                                                     uint16_t count) {
+  if (Mock.Display_moveTo_Spy->Captures != 0u) {
+    Display_moveTo_CMockSpiedContents(places, count);
+    return;
+  }
+  Mock.Display_moveTo_Calls++;
+  Display_moveTo_CMockLogRecord(places, count);
+}
+
+static CMOCK_NOINLINE void Display_moveTo_CMockTake(const DisplayPlace* places,
+                                                    uint16_t count) {
+  const uint32_t calls = Mock.Display_moveTo_Calls++;
+  if (Mock.Display_moveTo_Spying) Display_moveTo_CMockLog(places, count);
+  UnityLine line = (UnityLine)Unity.TestLine;
   void* block = Mock.Display_moveTo_Queue;
   Display_moveTo_Expectation* record = CMOCK_GUTS_RECORD(Display_moveTo_Expectation, block);
   if (record != NULL && record->OptionsAt != 0u) {
@@ -900,8 +1022,7 @@ void Display_moveTo(const DisplayPlace* places, uint16_t count) {
       Mock.Display_moveTo_Callback(places, count, calls);
       return;
     }
-    if (Mock.Display_moveTo_AnyNumber ||
-        (Mock.Display_moveTo_Spy != NULL && Mock.Display_moveTo_Spy->On)) {
+    if (Mock.Display_moveTo_AnyNumber || Mock.Display_moveTo_Spying) {
       return;
     }
     UnityFail("Function 'Display_moveTo' called more times than expected.", line);
@@ -981,6 +1102,14 @@ void Display_moveTo(const DisplayPlace* places, uint16_t count) {
   if (note != NULL) UnitySetFailureNote(NULL);
   if (Mock.Display_moveTo_Callback != NULL)
     Mock.Display_moveTo_Callback(places, count, calls);
+}
+
+void Display_moveTo(const DisplayPlace* places, uint16_t count) {
+  if (Mock.Display_moveTo_Spying && Mock.Display_moveTo_Queue == NULL && Mock.Display_moveTo_Callback == NULL) {
+    Display_moveTo_CMockSpied(places, count);
+    return;
+  }
+  Display_moveTo_CMockTake(places, count);
 }
 
 static void CMockExpectParameters_Display_moveTo(
@@ -1128,13 +1257,13 @@ void Display_moveTo_CMockCallback(Display_moveTo_CMockCallbackFunc callback) {
 void Display_moveTo_CMockStrict(void) {
   Mock.Display_moveTo_AnyNumber = 0;
   Mock.Display_moveTo_Callback = NULL;
-  if (Mock.Display_moveTo_Spy != NULL) Mock.Display_moveTo_Spy->On = 0u;
+  Mock.Display_moveTo_Spying = 0u;
 }
 
 void Display_moveTo_CMockSpy(void) {
   Display_moveTo_CMockSpyState* spy = Display_moveTo_CMockSpyOf();
   if (spy == NULL) return;
-  spy->On = 1u;
+  Mock.Display_moveTo_Spying = 1u;
 }
 
 void Display_moveTo_CMockSpyContents_places(uint32_t count) {
@@ -1142,12 +1271,14 @@ void Display_moveTo_CMockSpyContents_places(uint32_t count) {
   if (spy == NULL) return;
   spy->SpyPlaces = count;
   spy->SpyPlacesBy = 0u;
+  spy->Captures = 1u;
 }
 
 void Display_moveTo_CMockSpyContents_places_By_count(void) {
   Display_moveTo_CMockSpyState* spy = Display_moveTo_CMockSpyOf();
   if (spy == NULL) return;
   spy->SpyPlacesBy = 2u;
+  spy->Captures = 1u;
 }
 
 uint32_t Display_moveTo_CMockCallCount(void) { return Mock.Display_moveTo_Calls; }
@@ -1212,9 +1343,10 @@ static Display_cursor_CMockSpyState* Display_cursor_CMockSpyOf(void) {
   return Mock.Display_cursor_Spy;
 }
 
-/* Logs a call of Display_cursor in spy mode, with the contents asked
-   for. */
-static void Display_cursor_CMockLog(DisplayPlace* place) {
+/* Logs a call of Display_cursor that does not fit in one block part by
+   part, so that the part that does not fit fails the test: the contents
+   asked for, then the record. */
+static CMOCK_NOINLINE void Display_cursor_CMockLogParts(DisplayPlace* place) {
   Display_cursor_CMockSpyState* spy = Mock.Display_cursor_Spy;
   const UnityLine line = (UnityLine)Unity.TestLine;
   const uint32_t cmock_count_0 =
@@ -1231,6 +1363,60 @@ static void Display_cursor_CMockLog(DisplayPlace* place) {
   call->place_CMockContents = cmock_contents_0;
 }
 
+/* Logs a call of Display_cursor in spy mode in one block of the arena:
+   its record and after it the contents asked for. */
+static CMOCK_NOINLINE void Display_cursor_CMockLogContents(
+    DisplayPlace* place) {
+  Display_cursor_CMockSpyState* spy = Mock.Display_cursor_Spy;
+  const uint32_t cmock_count_0 =
+      place == NULL ? 0u
+      : spy->SpyPlace;
+  const uint64_t cmock_bytes_0 = (uint64_t)cmock_count_0 * sizeof(DisplayPlace);
+  const uint64_t cmock_size =
+      (uint64_t)CMOCK_GUTS_RECORD_BYTES(Display_cursor_CMockCall) +
+      (cmock_count_0 == 0u ? 0u : cmock_bytes_0 + CMOCK_GUTS_ALIGN_SLACK(DisplayPlace));
+  Display_cursor_CMockCall* call =
+      cmock_size > 0x7FFFFFFFu ? NULL
+      : (Display_cursor_CMockCall*)CMock_LogTry(&Mock.Display_cursor_Spy->Log, (uint32_t)cmock_size,
+                       CMOCK_GUTS_ALIGNOF(Display_cursor_CMockCall));
+  if (call == NULL) {
+    Display_cursor_CMockLogParts(place);
+    return;
+  }
+  call->place = place;
+  unsigned char* cmock_at = (unsigned char*)(call + 1);
+  call->place_CMockContents = NULL;
+  if (cmock_count_0 != 0u) {
+    cmock_at = (unsigned char*)CMock_Guts_AlignInline(cmock_at, CMOCK_GUTS_ALIGNOF(DisplayPlace));
+    CMock_CopyBytes(cmock_at, place, (size_t)cmock_bytes_0);
+    call->place_CMockContents = (const DisplayPlace*)cmock_at;
+  }
+}
+
+/* Logs a call of Display_cursor in spy mode that captures no contents:
+   its record, in one block of the arena. */
+static void Display_cursor_CMockLogRecord(DisplayPlace* place) {
+  Display_cursor_CMockCall* call = (Display_cursor_CMockCall*)CMock_LogTry(
+      &Mock.Display_cursor_Spy->Log, CMOCK_GUTS_RECORD_BYTES(Display_cursor_CMockCall),
+      CMOCK_GUTS_ALIGNOF(Display_cursor_CMockCall));
+  if (call == NULL) {
+    CMock_FailOutOfMemory(CMOCK_GUTS_RECORD_BYTES(Display_cursor_CMockCall) + 4u,
+                          (UnityLine)Unity.TestLine);
+    return;
+  }
+  call->place = place;
+  call->place_CMockContents = NULL;
+}
+
+/* Logs a call of Display_cursor in spy mode. */
+static void Display_cursor_CMockLog(DisplayPlace* place) {
+  if (Mock.Display_cursor_Spy->Captures != 0u) {
+    Display_cursor_CMockLogContents(place);
+    return;
+  }
+  Display_cursor_CMockLogRecord(place);
+}
+
 /* What spy or any-number mode answers a call of Display_cursor with: the
    next output blocks written. */
 static void Display_cursor_CMockAnswer(DisplayPlace* place) {
@@ -1242,16 +1428,40 @@ static void Display_cursor_CMockAnswer(DisplayPlace* place) {
                       (UnityLine)Unity.TestLine);
 }
 
-void Display_cursor(DisplayPlace* place) {
-  UnityLine line = (UnityLine)Unity.TestLine;
-  const uint32_t calls = Mock.Display_cursor_Calls++;
-  if (Mock.Display_cursor_Spy != NULL && Mock.Display_cursor_Spy->On) {
-    Display_cursor_CMockLog(place);
-    if (Mock.Display_cursor_Queue == NULL && Mock.Display_cursor_Callback == NULL) {
-      Display_cursor_CMockAnswer(place);
-      return;
-    }
+/* A call of Display_cursor in spy mode that nothing else waits for and
+   that captures contents: counted, logged and answered. */
+static CMOCK_NOINLINE void Display_cursor_CMockSpiedContents(
+    DisplayPlace* place) {
+  Mock.Display_cursor_Calls++;
+  Display_cursor_CMockLogContents(place);
+  Display_cursor_CMockSpyState* spy = Mock.Display_cursor_Spy;
+  CMock_SequenceWrite(&spy->OutputsPlace, place,
+                      "Function 'Display_cursor' called with a null pointer "
+                      "for output argument 'place'.",
+                      (UnityLine)Unity.TestLine);
+}
+
+/* A call of Display_cursor in spy mode that nothing else waits for:
+   counted, logged and answered, on a path of its own, clear of the frame
+   that an expectation's checks need. */
+static CMOCK_NOINLINE void Display_cursor_CMockSpied(DisplayPlace* place) {
+  if (Mock.Display_cursor_Spy->Captures != 0u) {
+    Display_cursor_CMockSpiedContents(place);
+    return;
   }
+  Mock.Display_cursor_Calls++;
+  Display_cursor_CMockLogRecord(place);
+  Display_cursor_CMockSpyState* spy = Mock.Display_cursor_Spy;
+  CMock_SequenceWrite(&spy->OutputsPlace, place,
+                      "Function 'Display_cursor' called with a null pointer "
+                      "for output argument 'place'.",
+                      (UnityLine)Unity.TestLine);
+}
+
+static CMOCK_NOINLINE void Display_cursor_CMockTake(DisplayPlace* place) {
+  const uint32_t calls = Mock.Display_cursor_Calls++;
+  if (Mock.Display_cursor_Spying) Display_cursor_CMockLog(place);
+  UnityLine line = (UnityLine)Unity.TestLine;
   void* block = Mock.Display_cursor_Queue;
   Display_cursor_Expectation* record = CMOCK_GUTS_RECORD(Display_cursor_Expectation, block);
   if (record != NULL && record->OptionsAt != 0u) {
@@ -1265,8 +1475,7 @@ void Display_cursor(DisplayPlace* place) {
       return;
     }
     if (Mock.Display_cursor_AnyNumber && Mock.Display_cursor_Spy == NULL) return;
-    if (Mock.Display_cursor_AnyNumber ||
-        (Mock.Display_cursor_Spy != NULL && Mock.Display_cursor_Spy->On)) {
+    if (Mock.Display_cursor_AnyNumber || Mock.Display_cursor_Spying) {
       Display_cursor_CMockAnswer(place);
       return;
     }
@@ -1327,6 +1536,14 @@ void Display_cursor(DisplayPlace* place) {
   if (note != NULL) UnitySetFailureNote(NULL);
   if (Mock.Display_cursor_Callback != NULL)
     Mock.Display_cursor_Callback(place, calls);
+}
+
+void Display_cursor(DisplayPlace* place) {
+  if (Mock.Display_cursor_Spying && Mock.Display_cursor_Queue == NULL && Mock.Display_cursor_Callback == NULL) {
+    Display_cursor_CMockSpied(place);
+    return;
+  }
+  Display_cursor_CMockTake(place);
 }
 
 static void CMockExpectParameters_Display_cursor(
@@ -1458,13 +1675,13 @@ void Display_cursor_CMockCallback(Display_cursor_CMockCallbackFunc callback) {
 void Display_cursor_CMockStrict(void) {
   Mock.Display_cursor_AnyNumber = 0;
   Mock.Display_cursor_Callback = NULL;
-  if (Mock.Display_cursor_Spy != NULL) Mock.Display_cursor_Spy->On = 0u;
+  Mock.Display_cursor_Spying = 0u;
 }
 
 void Display_cursor_CMockSpy(void) {
   Display_cursor_CMockSpyState* spy = Display_cursor_CMockSpyOf();
   if (spy == NULL) return;
-  spy->On = 1u;
+  Mock.Display_cursor_Spying = 1u;
 }
 
 void Display_cursor_CMockSpyContents_place(uint32_t count) {
@@ -1472,6 +1689,7 @@ void Display_cursor_CMockSpyContents_place(uint32_t count) {
   if (spy == NULL) return;
   spy->SpyPlace = count;
   spy->SpyPlaceBy = 0u;
+  spy->Captures = 1u;
 }
 
 void Display_cursor_CMockOutputSequence_place(const DisplayPlace* blocks,

@@ -24,9 +24,9 @@ typedef struct {
 
 typedef struct {
   CMock_Log Log;
-  uint8_t On;
   I2cResult ToReturn;
   CMock_Sequence Returns;
+  uint8_t Captures;
   uint32_t SpyData;
   uint8_t SpyDataBy;
 } I2c_write_CMockSpyState;
@@ -49,9 +49,9 @@ typedef struct {
 
 typedef struct {
   CMock_Log Log;
-  uint8_t On;
   I2cResult ToReturn;
   CMock_Sequence Returns;
+  uint8_t Captures;
   uint32_t SpyBuffer;
   uint8_t SpyBufferBy;
   CMock_Sequence OutputsBuffer;
@@ -72,7 +72,7 @@ typedef struct {
 
 typedef struct {
   CMock_Log Log;
-  uint8_t On;
+  uint8_t Captures;
   uint32_t SpyStatus;
   uint8_t SpyStatusBy;
   CMock_Sequence OutputsStatus;
@@ -91,7 +91,6 @@ typedef struct {
 
 typedef struct {
   CMock_Log Log;
-  uint8_t On;
 } I2c_delay_CMockSpyState;
 
 /* One queue head per driver function, in interface order; each is the
@@ -116,22 +115,26 @@ static struct {
   I2cResult I2c_write_AnyReturn;
   I2c_write_CMockCallbackFunc I2c_write_Callback;
   I2c_write_CMockSpyState* I2c_write_Spy;
+  uint8_t I2c_write_Spying;
   I2c_read_Expectation* I2c_read_Last;
   uint32_t I2c_read_Calls;
   uint8_t I2c_read_AnyNumber;
   I2cResult I2c_read_AnyReturn;
   I2c_read_CMockCallbackFunc I2c_read_Callback;
   I2c_read_CMockSpyState* I2c_read_Spy;
+  uint8_t I2c_read_Spying;
   I2c_status_Expectation* I2c_status_Last;
   uint32_t I2c_status_Calls;
   uint8_t I2c_status_AnyNumber;
   I2c_status_CMockCallbackFunc I2c_status_Callback;
   I2c_status_CMockSpyState* I2c_status_Spy;
+  uint8_t I2c_status_Spying;
   I2c_delay_Expectation* I2c_delay_Last;
   uint32_t I2c_delay_Calls;
   uint8_t I2c_delay_AnyNumber;
   I2c_delay_CMockCallbackFunc I2c_delay_Callback;
   I2c_delay_CMockSpyState* I2c_delay_Spy;
+  uint8_t I2c_delay_Spying;
 } Mock;
 
 /* Lowers next to this module's oldest pending expectation: the head of
@@ -209,9 +212,12 @@ static I2c_write_CMockSpyState* I2c_write_CMockSpyOf(void) {
   return Mock.I2c_write_Spy;
 }
 
-/* Logs a call of I2c_write in spy mode, with the contents asked for. */
-static void I2c_write_CMockLog(uint8_t address, const uint8_t* data,
-                               uint16_t length) {
+/* Logs a call of I2c_write that does not fit in one block part by part,
+   so that the part that does not fit fails the test: the contents asked
+   for, then the record. */
+static CMOCK_NOINLINE void I2c_write_CMockLogParts(uint8_t address,
+                                                   const uint8_t* data,
+                                                   uint16_t length) {
   I2c_write_CMockSpyState* spy = Mock.I2c_write_Spy;
   const UnityLine line = (UnityLine)Unity.TestLine;
   const uint32_t cmock_count_1 =
@@ -232,6 +238,69 @@ static void I2c_write_CMockLog(uint8_t address, const uint8_t* data,
   call->data_CMockContents = cmock_contents_1;
 }
 
+/* Logs a call of I2c_write in spy mode in one block of the arena: its
+   record and after it the contents asked for. */
+static CMOCK_NOINLINE void I2c_write_CMockLogContents(uint8_t address,
+                                                      const uint8_t* data,
+                                                      uint16_t length) {
+  I2c_write_CMockSpyState* spy = Mock.I2c_write_Spy;
+  const uint32_t cmock_count_1 =
+      data == NULL ? 0u
+      : spy->SpyDataBy == 1u ? (uint32_t)address
+      : spy->SpyDataBy == 3u ? (uint32_t)length
+      : spy->SpyData;
+  const uint64_t cmock_bytes_1 = (uint64_t)cmock_count_1 * sizeof(uint8_t);
+  const uint64_t cmock_size =
+      (uint64_t)CMOCK_GUTS_RECORD_BYTES(I2c_write_CMockCall) +
+      (cmock_count_1 == 0u ? 0u : cmock_bytes_1 + CMOCK_GUTS_ALIGN_SLACK(uint8_t));
+  I2c_write_CMockCall* call =
+      cmock_size > 0x7FFFFFFFu ? NULL
+      : (I2c_write_CMockCall*)CMock_LogTry(&Mock.I2c_write_Spy->Log, (uint32_t)cmock_size,
+                       CMOCK_GUTS_ALIGNOF(I2c_write_CMockCall));
+  if (call == NULL) {
+    I2c_write_CMockLogParts(address, data, length);
+    return;
+  }
+  call->address = address;
+  call->data = data;
+  call->length = length;
+  unsigned char* cmock_at = (unsigned char*)(call + 1);
+  call->data_CMockContents = NULL;
+  if (cmock_count_1 != 0u) {
+    cmock_at = (unsigned char*)CMock_Guts_AlignInline(cmock_at, CMOCK_GUTS_ALIGNOF(uint8_t));
+    CMock_CopyBytes(cmock_at, data, (size_t)cmock_bytes_1);
+    call->data_CMockContents = (const uint8_t*)cmock_at;
+  }
+}
+
+/* Logs a call of I2c_write in spy mode that captures no contents: its
+   record, in one block of the arena. */
+static void I2c_write_CMockLogRecord(uint8_t address, const uint8_t* data,
+                                     uint16_t length) {
+  I2c_write_CMockCall* call = (I2c_write_CMockCall*)CMock_LogTry(
+      &Mock.I2c_write_Spy->Log, CMOCK_GUTS_RECORD_BYTES(I2c_write_CMockCall),
+      CMOCK_GUTS_ALIGNOF(I2c_write_CMockCall));
+  if (call == NULL) {
+    CMock_FailOutOfMemory(CMOCK_GUTS_RECORD_BYTES(I2c_write_CMockCall) + 4u,
+                          (UnityLine)Unity.TestLine);
+    return;
+  }
+  call->address = address;
+  call->data = data;
+  call->length = length;
+  call->data_CMockContents = NULL;
+}
+
+/* Logs a call of I2c_write in spy mode. */
+static void I2c_write_CMockLog(uint8_t address, const uint8_t* data,
+                               uint16_t length) {
+  if (Mock.I2c_write_Spy->Captures != 0u) {
+    I2c_write_CMockLogContents(address, data, length);
+    return;
+  }
+  I2c_write_CMockLogRecord(address, data, length);
+}
+
 /* What spy or any-number mode answers a call of I2c_write with: the next
    value of the return sequence, else toReturn. */
 static I2cResult I2c_write_CMockAnswer(void) {
@@ -240,18 +309,47 @@ static I2cResult I2c_write_CMockAnswer(void) {
   if (spy->Returns.Count != 0u) {
     return *(I2cResult const*)CMock_SequenceNext(&spy->Returns);
   }
-  return spy->On ? spy->ToReturn : Mock.I2c_write_AnyReturn;
+  return Mock.I2c_write_Spying ? spy->ToReturn : Mock.I2c_write_AnyReturn;
 }
 
-I2cResult I2c_write(uint8_t address, const uint8_t* data, uint16_t length) {
-  UnityLine line = (UnityLine)Unity.TestLine;
-  const uint32_t calls = Mock.I2c_write_Calls++;
-  if (Mock.I2c_write_Spy != NULL && Mock.I2c_write_Spy->On) {
-    I2c_write_CMockLog(address, data, length);
-    if (Mock.I2c_write_Queue == NULL && Mock.I2c_write_Callback == NULL) {
-      return I2c_write_CMockAnswer();
-    }
+/* A call of I2c_write in spy mode that nothing else waits for and that
+   captures contents: counted, logged and answered. */
+static CMOCK_NOINLINE I2cResult I2c_write_CMockSpiedContents(uint8_t address,
+                                                             const uint8_t* data,
+                                                             uint16_t length) {
+  Mock.I2c_write_Calls++;
+  I2c_write_CMockLogContents(address, data, length);
+  I2c_write_CMockSpyState* spy = Mock.I2c_write_Spy;
+  if (spy->Returns.Count != 0u) {
+    return *(I2cResult const*)CMock_SequenceNext(&spy->Returns);
   }
+  return spy->ToReturn;
+}
+
+/* A call of I2c_write in spy mode that nothing else waits for: counted,
+   logged and answered, on a path of its own, clear of the frame that an
+   expectation's checks need. */
+static CMOCK_NOINLINE I2cResult I2c_write_CMockSpied(uint8_t address,
+                                                     const uint8_t* data,
+                                                     uint16_t length) {
+  if (Mock.I2c_write_Spy->Captures != 0u) {
+    return I2c_write_CMockSpiedContents(address, data, length);
+  }
+  Mock.I2c_write_Calls++;
+  I2c_write_CMockLogRecord(address, data, length);
+  I2c_write_CMockSpyState* spy = Mock.I2c_write_Spy;
+  if (spy->Returns.Count != 0u) {
+    return *(I2cResult const*)CMock_SequenceNext(&spy->Returns);
+  }
+  return spy->ToReturn;
+}
+
+static CMOCK_NOINLINE I2cResult I2c_write_CMockTake(uint8_t address,
+                                                    const uint8_t* data,
+                                                    uint16_t length) {
+  const uint32_t calls = Mock.I2c_write_Calls++;
+  if (Mock.I2c_write_Spying) I2c_write_CMockLog(address, data, length);
+  UnityLine line = (UnityLine)Unity.TestLine;
   void* block = Mock.I2c_write_Queue;
   I2c_write_Expectation* record = CMOCK_GUTS_RECORD(I2c_write_Expectation, block);
   if (record != NULL && record->OptionsAt != 0u) {
@@ -264,8 +362,7 @@ I2cResult I2c_write(uint8_t address, const uint8_t* data, uint16_t length) {
       return Mock.I2c_write_Callback(address, data, length, calls);
     }
     if (Mock.I2c_write_AnyNumber && Mock.I2c_write_Spy == NULL) return Mock.I2c_write_AnyReturn;
-    if (Mock.I2c_write_AnyNumber ||
-        (Mock.I2c_write_Spy != NULL && Mock.I2c_write_Spy->On)) {
+    if (Mock.I2c_write_AnyNumber || Mock.I2c_write_Spying) {
       return I2c_write_CMockAnswer();
     }
     UnityFail("Function 'I2c_write' called more times than expected.", line);
@@ -371,6 +468,13 @@ I2cResult I2c_write(uint8_t address, const uint8_t* data, uint16_t length) {
   if (Mock.I2c_write_Callback != NULL)
     return Mock.I2c_write_Callback(address, data, length, calls);
   return record->ReturnValue;
+}
+
+I2cResult I2c_write(uint8_t address, const uint8_t* data, uint16_t length) {
+  if (Mock.I2c_write_Spying && Mock.I2c_write_Queue == NULL && Mock.I2c_write_Callback == NULL) {
+    return I2c_write_CMockSpied(address, data, length);
+  }
+  return I2c_write_CMockTake(address, data, length);
 }
 
 static void CMockExpectParameters_I2c_write(I2c_write_Expectation* record,
@@ -542,13 +646,13 @@ void I2c_write_CMockCallback(I2c_write_CMockCallbackFunc callback) {
 void I2c_write_CMockStrict(void) {
   Mock.I2c_write_AnyNumber = 0;
   Mock.I2c_write_Callback = NULL;
-  if (Mock.I2c_write_Spy != NULL) Mock.I2c_write_Spy->On = 0u;
+  Mock.I2c_write_Spying = 0u;
 }
 
 void I2c_write_CMockSpy(I2cResult toReturn) {
   I2c_write_CMockSpyState* spy = I2c_write_CMockSpyOf();
   if (spy == NULL) return;
-  spy->On = 1u;
+  Mock.I2c_write_Spying = 1u;
   spy->ToReturn = toReturn;
 }
 
@@ -557,18 +661,21 @@ void I2c_write_CMockSpyContents_data(uint32_t count) {
   if (spy == NULL) return;
   spy->SpyData = count;
   spy->SpyDataBy = 0u;
+  spy->Captures = 1u;
 }
 
 void I2c_write_CMockSpyContents_data_By_address(void) {
   I2c_write_CMockSpyState* spy = I2c_write_CMockSpyOf();
   if (spy == NULL) return;
   spy->SpyDataBy = 1u;
+  spy->Captures = 1u;
 }
 
 void I2c_write_CMockSpyContents_data_By_length(void) {
   I2c_write_CMockSpyState* spy = I2c_write_CMockSpyOf();
   if (spy == NULL) return;
   spy->SpyDataBy = 3u;
+  spy->Captures = 1u;
 }
 
 void I2c_write_CMockReturnSequence(I2cResult const* values, uint32_t n) {
@@ -634,9 +741,12 @@ static I2c_read_CMockSpyState* I2c_read_CMockSpyOf(void) {
   return Mock.I2c_read_Spy;
 }
 
-/* Logs a call of I2c_read in spy mode, with the contents asked for. */
-static void I2c_read_CMockLog(uint8_t address, uint8_t* buffer,
-                              uint16_t length) {
+/* Logs a call of I2c_read that does not fit in one block part by part, so
+   that the part that does not fit fails the test: the contents asked for,
+   then the record. */
+static CMOCK_NOINLINE void I2c_read_CMockLogParts(uint8_t address,
+                                                  uint8_t* buffer,
+                                                  uint16_t length) {
   I2c_read_CMockSpyState* spy = Mock.I2c_read_Spy;
   const UnityLine line = (UnityLine)Unity.TestLine;
   const uint32_t cmock_count_1 =
@@ -657,6 +767,69 @@ static void I2c_read_CMockLog(uint8_t address, uint8_t* buffer,
   call->buffer_CMockContents = cmock_contents_1;
 }
 
+/* Logs a call of I2c_read in spy mode in one block of the arena: its
+   record and after it the contents asked for. */
+static CMOCK_NOINLINE void I2c_read_CMockLogContents(uint8_t address,
+                                                     uint8_t* buffer,
+                                                     uint16_t length) {
+  I2c_read_CMockSpyState* spy = Mock.I2c_read_Spy;
+  const uint32_t cmock_count_1 =
+      buffer == NULL ? 0u
+      : spy->SpyBufferBy == 1u ? (uint32_t)address
+      : spy->SpyBufferBy == 3u ? (uint32_t)length
+      : spy->SpyBuffer;
+  const uint64_t cmock_bytes_1 = (uint64_t)cmock_count_1 * sizeof(uint8_t);
+  const uint64_t cmock_size =
+      (uint64_t)CMOCK_GUTS_RECORD_BYTES(I2c_read_CMockCall) +
+      (cmock_count_1 == 0u ? 0u : cmock_bytes_1 + CMOCK_GUTS_ALIGN_SLACK(uint8_t));
+  I2c_read_CMockCall* call =
+      cmock_size > 0x7FFFFFFFu ? NULL
+      : (I2c_read_CMockCall*)CMock_LogTry(&Mock.I2c_read_Spy->Log, (uint32_t)cmock_size,
+                       CMOCK_GUTS_ALIGNOF(I2c_read_CMockCall));
+  if (call == NULL) {
+    I2c_read_CMockLogParts(address, buffer, length);
+    return;
+  }
+  call->address = address;
+  call->buffer = buffer;
+  call->length = length;
+  unsigned char* cmock_at = (unsigned char*)(call + 1);
+  call->buffer_CMockContents = NULL;
+  if (cmock_count_1 != 0u) {
+    cmock_at = (unsigned char*)CMock_Guts_AlignInline(cmock_at, CMOCK_GUTS_ALIGNOF(uint8_t));
+    CMock_CopyBytes(cmock_at, buffer, (size_t)cmock_bytes_1);
+    call->buffer_CMockContents = (const uint8_t*)cmock_at;
+  }
+}
+
+/* Logs a call of I2c_read in spy mode that captures no contents: its
+   record, in one block of the arena. */
+static void I2c_read_CMockLogRecord(uint8_t address, uint8_t* buffer,
+                                    uint16_t length) {
+  I2c_read_CMockCall* call = (I2c_read_CMockCall*)CMock_LogTry(
+      &Mock.I2c_read_Spy->Log, CMOCK_GUTS_RECORD_BYTES(I2c_read_CMockCall),
+      CMOCK_GUTS_ALIGNOF(I2c_read_CMockCall));
+  if (call == NULL) {
+    CMock_FailOutOfMemory(CMOCK_GUTS_RECORD_BYTES(I2c_read_CMockCall) + 4u,
+                          (UnityLine)Unity.TestLine);
+    return;
+  }
+  call->address = address;
+  call->buffer = buffer;
+  call->length = length;
+  call->buffer_CMockContents = NULL;
+}
+
+/* Logs a call of I2c_read in spy mode. */
+static void I2c_read_CMockLog(uint8_t address, uint8_t* buffer,
+                              uint16_t length) {
+  if (Mock.I2c_read_Spy->Captures != 0u) {
+    I2c_read_CMockLogContents(address, buffer, length);
+    return;
+  }
+  I2c_read_CMockLogRecord(address, buffer, length);
+}
+
 /* What spy or any-number mode answers a call of I2c_read with: the next
    output blocks written, then the next value of the return sequence, else
    toReturn. */
@@ -670,18 +843,55 @@ static I2cResult I2c_read_CMockAnswer(uint8_t* buffer) {
   if (spy->Returns.Count != 0u) {
     return *(I2cResult const*)CMock_SequenceNext(&spy->Returns);
   }
-  return spy->On ? spy->ToReturn : Mock.I2c_read_AnyReturn;
+  return Mock.I2c_read_Spying ? spy->ToReturn : Mock.I2c_read_AnyReturn;
 }
 
-I2cResult I2c_read(uint8_t address, uint8_t* buffer, uint16_t length) {
-  UnityLine line = (UnityLine)Unity.TestLine;
-  const uint32_t calls = Mock.I2c_read_Calls++;
-  if (Mock.I2c_read_Spy != NULL && Mock.I2c_read_Spy->On) {
-    I2c_read_CMockLog(address, buffer, length);
-    if (Mock.I2c_read_Queue == NULL && Mock.I2c_read_Callback == NULL) {
-      return I2c_read_CMockAnswer(buffer);
-    }
+/* A call of I2c_read in spy mode that nothing else waits for and that
+   captures contents: counted, logged and answered. */
+static CMOCK_NOINLINE I2cResult I2c_read_CMockSpiedContents(uint8_t address,
+                                                            uint8_t* buffer,
+                                                            uint16_t length) {
+  Mock.I2c_read_Calls++;
+  I2c_read_CMockLogContents(address, buffer, length);
+  I2c_read_CMockSpyState* spy = Mock.I2c_read_Spy;
+  CMock_SequenceWrite(&spy->OutputsBuffer, buffer,
+                      "Function 'I2c_read' called with a null pointer "
+                      "for output argument 'buffer'.",
+                      (UnityLine)Unity.TestLine);
+  if (spy->Returns.Count != 0u) {
+    return *(I2cResult const*)CMock_SequenceNext(&spy->Returns);
   }
+  return spy->ToReturn;
+}
+
+/* A call of I2c_read in spy mode that nothing else waits for: counted,
+   logged and answered, on a path of its own, clear of the frame that an
+   expectation's checks need. */
+static CMOCK_NOINLINE I2cResult I2c_read_CMockSpied(uint8_t address,
+                                                    uint8_t* buffer,
+                                                    uint16_t length) {
+  if (Mock.I2c_read_Spy->Captures != 0u) {
+    return I2c_read_CMockSpiedContents(address, buffer, length);
+  }
+  Mock.I2c_read_Calls++;
+  I2c_read_CMockLogRecord(address, buffer, length);
+  I2c_read_CMockSpyState* spy = Mock.I2c_read_Spy;
+  CMock_SequenceWrite(&spy->OutputsBuffer, buffer,
+                      "Function 'I2c_read' called with a null pointer "
+                      "for output argument 'buffer'.",
+                      (UnityLine)Unity.TestLine);
+  if (spy->Returns.Count != 0u) {
+    return *(I2cResult const*)CMock_SequenceNext(&spy->Returns);
+  }
+  return spy->ToReturn;
+}
+
+static CMOCK_NOINLINE I2cResult I2c_read_CMockTake(uint8_t address,
+                                                   uint8_t* buffer,
+                                                   uint16_t length) {
+  const uint32_t calls = Mock.I2c_read_Calls++;
+  if (Mock.I2c_read_Spying) I2c_read_CMockLog(address, buffer, length);
+  UnityLine line = (UnityLine)Unity.TestLine;
   void* block = Mock.I2c_read_Queue;
   I2c_read_Expectation* record = CMOCK_GUTS_RECORD(I2c_read_Expectation, block);
   if (record != NULL && record->OptionsAt != 0u) {
@@ -694,8 +904,7 @@ I2cResult I2c_read(uint8_t address, uint8_t* buffer, uint16_t length) {
       return Mock.I2c_read_Callback(address, buffer, length, calls);
     }
     if (Mock.I2c_read_AnyNumber && Mock.I2c_read_Spy == NULL) return Mock.I2c_read_AnyReturn;
-    if (Mock.I2c_read_AnyNumber ||
-        (Mock.I2c_read_Spy != NULL && Mock.I2c_read_Spy->On)) {
+    if (Mock.I2c_read_AnyNumber || Mock.I2c_read_Spying) {
       return I2c_read_CMockAnswer(buffer);
     }
     UnityFail("Function 'I2c_read' called more times than expected.", line);
@@ -806,6 +1015,13 @@ I2cResult I2c_read(uint8_t address, uint8_t* buffer, uint16_t length) {
   if (Mock.I2c_read_Callback != NULL)
     return Mock.I2c_read_Callback(address, buffer, length, calls);
   return record->ReturnValue;
+}
+
+I2cResult I2c_read(uint8_t address, uint8_t* buffer, uint16_t length) {
+  if (Mock.I2c_read_Spying && Mock.I2c_read_Queue == NULL && Mock.I2c_read_Callback == NULL) {
+    return I2c_read_CMockSpied(address, buffer, length);
+  }
+  return I2c_read_CMockTake(address, buffer, length);
 }
 
 static void CMockExpectParameters_I2c_read(I2c_read_Expectation* record,
@@ -985,13 +1201,13 @@ void I2c_read_CMockCallback(I2c_read_CMockCallbackFunc callback) {
 void I2c_read_CMockStrict(void) {
   Mock.I2c_read_AnyNumber = 0;
   Mock.I2c_read_Callback = NULL;
-  if (Mock.I2c_read_Spy != NULL) Mock.I2c_read_Spy->On = 0u;
+  Mock.I2c_read_Spying = 0u;
 }
 
 void I2c_read_CMockSpy(I2cResult toReturn) {
   I2c_read_CMockSpyState* spy = I2c_read_CMockSpyOf();
   if (spy == NULL) return;
-  spy->On = 1u;
+  Mock.I2c_read_Spying = 1u;
   spy->ToReturn = toReturn;
 }
 
@@ -1000,18 +1216,21 @@ void I2c_read_CMockSpyContents_buffer(uint32_t count) {
   if (spy == NULL) return;
   spy->SpyBuffer = count;
   spy->SpyBufferBy = 0u;
+  spy->Captures = 1u;
 }
 
 void I2c_read_CMockSpyContents_buffer_By_address(void) {
   I2c_read_CMockSpyState* spy = I2c_read_CMockSpyOf();
   if (spy == NULL) return;
   spy->SpyBufferBy = 1u;
+  spy->Captures = 1u;
 }
 
 void I2c_read_CMockSpyContents_buffer_By_length(void) {
   I2c_read_CMockSpyState* spy = I2c_read_CMockSpyOf();
   if (spy == NULL) return;
   spy->SpyBufferBy = 3u;
+  spy->Captures = 1u;
 }
 
 void I2c_read_CMockOutputSequence_buffer(const uint8_t* blocks, uint32_t count,
@@ -1100,8 +1319,10 @@ static I2c_status_CMockSpyState* I2c_status_CMockSpyOf(void) {
   return Mock.I2c_status_Spy;
 }
 
-/* Logs a call of I2c_status in spy mode, with the contents asked for. */
-static void I2c_status_CMockLog(I2cStatus* status) {
+/* Logs a call of I2c_status that does not fit in one block part by part,
+   so that the part that does not fit fails the test: the contents asked
+   for, then the record. */
+static CMOCK_NOINLINE void I2c_status_CMockLogParts(I2cStatus* status) {
   I2c_status_CMockSpyState* spy = Mock.I2c_status_Spy;
   const UnityLine line = (UnityLine)Unity.TestLine;
   const uint32_t cmock_count_0 =
@@ -1118,6 +1339,59 @@ static void I2c_status_CMockLog(I2cStatus* status) {
   call->status_CMockContents = cmock_contents_0;
 }
 
+/* Logs a call of I2c_status in spy mode in one block of the arena: its
+   record and after it the contents asked for. */
+static CMOCK_NOINLINE void I2c_status_CMockLogContents(I2cStatus* status) {
+  I2c_status_CMockSpyState* spy = Mock.I2c_status_Spy;
+  const uint32_t cmock_count_0 =
+      status == NULL ? 0u
+      : spy->SpyStatus;
+  const uint64_t cmock_bytes_0 = (uint64_t)cmock_count_0 * sizeof(I2cStatus);
+  const uint64_t cmock_size =
+      (uint64_t)CMOCK_GUTS_RECORD_BYTES(I2c_status_CMockCall) +
+      (cmock_count_0 == 0u ? 0u : cmock_bytes_0 + CMOCK_GUTS_ALIGN_SLACK(I2cStatus));
+  I2c_status_CMockCall* call =
+      cmock_size > 0x7FFFFFFFu ? NULL
+      : (I2c_status_CMockCall*)CMock_LogTry(&Mock.I2c_status_Spy->Log, (uint32_t)cmock_size,
+                       CMOCK_GUTS_ALIGNOF(I2c_status_CMockCall));
+  if (call == NULL) {
+    I2c_status_CMockLogParts(status);
+    return;
+  }
+  call->status = status;
+  unsigned char* cmock_at = (unsigned char*)(call + 1);
+  call->status_CMockContents = NULL;
+  if (cmock_count_0 != 0u) {
+    cmock_at = (unsigned char*)CMock_Guts_AlignInline(cmock_at, CMOCK_GUTS_ALIGNOF(I2cStatus));
+    CMock_CopyBytes(cmock_at, status, (size_t)cmock_bytes_0);
+    call->status_CMockContents = (const I2cStatus*)cmock_at;
+  }
+}
+
+/* Logs a call of I2c_status in spy mode that captures no contents: its
+   record, in one block of the arena. */
+static void I2c_status_CMockLogRecord(I2cStatus* status) {
+  I2c_status_CMockCall* call = (I2c_status_CMockCall*)CMock_LogTry(
+      &Mock.I2c_status_Spy->Log, CMOCK_GUTS_RECORD_BYTES(I2c_status_CMockCall),
+      CMOCK_GUTS_ALIGNOF(I2c_status_CMockCall));
+  if (call == NULL) {
+    CMock_FailOutOfMemory(CMOCK_GUTS_RECORD_BYTES(I2c_status_CMockCall) + 4u,
+                          (UnityLine)Unity.TestLine);
+    return;
+  }
+  call->status = status;
+  call->status_CMockContents = NULL;
+}
+
+/* Logs a call of I2c_status in spy mode. */
+static void I2c_status_CMockLog(I2cStatus* status) {
+  if (Mock.I2c_status_Spy->Captures != 0u) {
+    I2c_status_CMockLogContents(status);
+    return;
+  }
+  I2c_status_CMockLogRecord(status);
+}
+
 /* What spy or any-number mode answers a call of I2c_status with: the next
    output blocks written. */
 static void I2c_status_CMockAnswer(I2cStatus* status) {
@@ -1129,16 +1403,39 @@ static void I2c_status_CMockAnswer(I2cStatus* status) {
                       (UnityLine)Unity.TestLine);
 }
 
-void I2c_status(I2cStatus* status) {
-  UnityLine line = (UnityLine)Unity.TestLine;
-  const uint32_t calls = Mock.I2c_status_Calls++;
-  if (Mock.I2c_status_Spy != NULL && Mock.I2c_status_Spy->On) {
-    I2c_status_CMockLog(status);
-    if (Mock.I2c_status_Queue == NULL && Mock.I2c_status_Callback == NULL) {
-      I2c_status_CMockAnswer(status);
-      return;
-    }
+/* A call of I2c_status in spy mode that nothing else waits for and that
+   captures contents: counted, logged and answered. */
+static CMOCK_NOINLINE void I2c_status_CMockSpiedContents(I2cStatus* status) {
+  Mock.I2c_status_Calls++;
+  I2c_status_CMockLogContents(status);
+  I2c_status_CMockSpyState* spy = Mock.I2c_status_Spy;
+  CMock_SequenceWrite(&spy->OutputsStatus, status,
+                      "Function 'I2c_status' called with a null pointer "
+                      "for output argument 'status'.",
+                      (UnityLine)Unity.TestLine);
+}
+
+/* A call of I2c_status in spy mode that nothing else waits for: counted,
+   logged and answered, on a path of its own, clear of the frame that an
+   expectation's checks need. */
+static CMOCK_NOINLINE void I2c_status_CMockSpied(I2cStatus* status) {
+  if (Mock.I2c_status_Spy->Captures != 0u) {
+    I2c_status_CMockSpiedContents(status);
+    return;
   }
+  Mock.I2c_status_Calls++;
+  I2c_status_CMockLogRecord(status);
+  I2c_status_CMockSpyState* spy = Mock.I2c_status_Spy;
+  CMock_SequenceWrite(&spy->OutputsStatus, status,
+                      "Function 'I2c_status' called with a null pointer "
+                      "for output argument 'status'.",
+                      (UnityLine)Unity.TestLine);
+}
+
+static CMOCK_NOINLINE void I2c_status_CMockTake(I2cStatus* status) {
+  const uint32_t calls = Mock.I2c_status_Calls++;
+  if (Mock.I2c_status_Spying) I2c_status_CMockLog(status);
+  UnityLine line = (UnityLine)Unity.TestLine;
   void* block = Mock.I2c_status_Queue;
   I2c_status_Expectation* record = CMOCK_GUTS_RECORD(I2c_status_Expectation, block);
   if (record != NULL && record->OptionsAt != 0u) {
@@ -1152,8 +1449,7 @@ void I2c_status(I2cStatus* status) {
       return;
     }
     if (Mock.I2c_status_AnyNumber && Mock.I2c_status_Spy == NULL) return;
-    if (Mock.I2c_status_AnyNumber ||
-        (Mock.I2c_status_Spy != NULL && Mock.I2c_status_Spy->On)) {
+    if (Mock.I2c_status_AnyNumber || Mock.I2c_status_Spying) {
       I2c_status_CMockAnswer(status);
       return;
     }
@@ -1214,6 +1510,14 @@ void I2c_status(I2cStatus* status) {
   if (note != NULL) UnitySetFailureNote(NULL);
   if (Mock.I2c_status_Callback != NULL)
     Mock.I2c_status_Callback(status, calls);
+}
+
+void I2c_status(I2cStatus* status) {
+  if (Mock.I2c_status_Spying && Mock.I2c_status_Queue == NULL && Mock.I2c_status_Callback == NULL) {
+    I2c_status_CMockSpied(status);
+    return;
+  }
+  I2c_status_CMockTake(status);
 }
 
 static void CMockExpectParameters_I2c_status(I2c_status_Expectation* record,
@@ -1342,13 +1646,13 @@ void I2c_status_CMockCallback(I2c_status_CMockCallbackFunc callback) {
 void I2c_status_CMockStrict(void) {
   Mock.I2c_status_AnyNumber = 0;
   Mock.I2c_status_Callback = NULL;
-  if (Mock.I2c_status_Spy != NULL) Mock.I2c_status_Spy->On = 0u;
+  Mock.I2c_status_Spying = 0u;
 }
 
 void I2c_status_CMockSpy(void) {
   I2c_status_CMockSpyState* spy = I2c_status_CMockSpyOf();
   if (spy == NULL) return;
-  spy->On = 1u;
+  Mock.I2c_status_Spying = 1u;
 }
 
 void I2c_status_CMockSpyContents_status(uint32_t count) {
@@ -1356,6 +1660,7 @@ void I2c_status_CMockSpyContents_status(uint32_t count) {
   if (spy == NULL) return;
   spy->SpyStatus = count;
   spy->SpyStatusBy = 0u;
+  spy->Captures = 1u;
 }
 
 void I2c_status_CMockOutputSequence_status(const I2cStatus* blocks,
@@ -1408,25 +1713,37 @@ static I2c_delay_CMockSpyState* I2c_delay_CMockSpyOf(void) {
   return Mock.I2c_delay_Spy;
 }
 
-/* Logs a call of I2c_delay in spy mode, with the contents asked for. */
-static void I2c_delay_CMockLog(uint16_t ms) {
-  const UnityLine line = (UnityLine)Unity.TestLine;
-  I2c_delay_CMockCall* call = (I2c_delay_CMockCall*)CMock_LogNew(
+/* Logs a call of I2c_delay in spy mode: its record, in one block of the
+   arena. */
+static void I2c_delay_CMockLogRecord(uint16_t ms) {
+  I2c_delay_CMockCall* call = (I2c_delay_CMockCall*)CMock_LogTry(
       &Mock.I2c_delay_Spy->Log, CMOCK_GUTS_RECORD_BYTES(I2c_delay_CMockCall),
-      CMOCK_GUTS_ALIGNOF(I2c_delay_CMockCall), line);
-  if (call == NULL) return;
+      CMOCK_GUTS_ALIGNOF(I2c_delay_CMockCall));
+  if (call == NULL) {
+    CMock_FailOutOfMemory(CMOCK_GUTS_RECORD_BYTES(I2c_delay_CMockCall) + 4u,
+                          (UnityLine)Unity.TestLine);
+    return;
+  }
   call->ms = ms;
 }
 
-void I2c_delay(uint16_t ms) {
-  UnityLine line = (UnityLine)Unity.TestLine;
+/* Logs a call of I2c_delay in spy mode. */
+static void I2c_delay_CMockLog(uint16_t ms) {
+  I2c_delay_CMockLogRecord(ms);
+}
+
+/* A call of I2c_delay in spy mode that nothing else waits for: counted,
+   logged and answered, on a path of its own, clear of the frame that an
+   expectation's checks need. */
+static CMOCK_NOINLINE void I2c_delay_CMockSpied(uint16_t ms) {
+  Mock.I2c_delay_Calls++;
+  I2c_delay_CMockLogRecord(ms);
+}
+
+static CMOCK_NOINLINE void I2c_delay_CMockTake(uint16_t ms) {
   const uint32_t calls = Mock.I2c_delay_Calls++;
-  if (Mock.I2c_delay_Spy != NULL && Mock.I2c_delay_Spy->On) {
-    I2c_delay_CMockLog(ms);
-    if (Mock.I2c_delay_Queue == NULL && Mock.I2c_delay_Callback == NULL) {
-      return;
-    }
-  }
+  if (Mock.I2c_delay_Spying) I2c_delay_CMockLog(ms);
+  UnityLine line = (UnityLine)Unity.TestLine;
   I2c_delay_Expectation* record = Mock.I2c_delay_Queue;
   if (record != NULL && record->OptionsAt != 0u) {
     I2c_delay_CMockRetire(0);
@@ -1437,8 +1754,7 @@ void I2c_delay(uint16_t ms) {
       Mock.I2c_delay_Callback(ms, calls);
       return;
     }
-    if (Mock.I2c_delay_AnyNumber ||
-        (Mock.I2c_delay_Spy != NULL && Mock.I2c_delay_Spy->On)) {
+    if (Mock.I2c_delay_AnyNumber || Mock.I2c_delay_Spying) {
       return;
     }
     UnityFail("Function 'I2c_delay' called more times than expected.", line);
@@ -1491,6 +1807,14 @@ void I2c_delay(uint16_t ms) {
   if (note != NULL) UnitySetFailureNote(NULL);
   if (Mock.I2c_delay_Callback != NULL)
     Mock.I2c_delay_Callback(ms, calls);
+}
+
+void I2c_delay(uint16_t ms) {
+  if (Mock.I2c_delay_Spying && Mock.I2c_delay_Queue == NULL && Mock.I2c_delay_Callback == NULL) {
+    I2c_delay_CMockSpied(ms);
+    return;
+  }
+  I2c_delay_CMockTake(ms);
 }
 
 static void CMockExpectParameters_I2c_delay(I2c_delay_Expectation* record,
@@ -1606,13 +1930,13 @@ void I2c_delay_CMockCallback(I2c_delay_CMockCallbackFunc callback) {
 void I2c_delay_CMockStrict(void) {
   Mock.I2c_delay_AnyNumber = 0;
   Mock.I2c_delay_Callback = NULL;
-  if (Mock.I2c_delay_Spy != NULL) Mock.I2c_delay_Spy->On = 0u;
+  Mock.I2c_delay_Spying = 0u;
 }
 
 void I2c_delay_CMockSpy(void) {
   I2c_delay_CMockSpyState* spy = I2c_delay_CMockSpyOf();
   if (spy == NULL) return;
-  spy->On = 1u;
+  Mock.I2c_delay_Spying = 1u;
 }
 
 uint32_t I2c_delay_CMockCallCount(void) { return Mock.I2c_delay_Calls; }

@@ -20,7 +20,6 @@ typedef struct {
 
 typedef struct {
   CMock_Log Log;
-  uint8_t On;
 } Spi_select_CMockSpyState;
 
 typedef struct {
@@ -39,9 +38,9 @@ typedef struct {
 
 typedef struct {
   CMock_Log Log;
-  uint8_t On;
   SpiResult ToReturn;
   CMock_Sequence Returns;
+  uint8_t Captures;
   uint32_t SpyData;
   uint8_t SpyDataBy;
 } Spi_send_CMockSpyState;
@@ -63,9 +62,9 @@ typedef struct {
 
 typedef struct {
   CMock_Log Log;
-  uint8_t On;
   SpiResult ToReturn;
   CMock_Sequence Returns;
+  uint8_t Captures;
   uint32_t SpyBuffer;
   uint8_t SpyBufferBy;
   CMock_Sequence OutputsBuffer;
@@ -90,18 +89,21 @@ static struct {
   uint8_t Spi_select_AnyNumber;
   Spi_select_CMockCallbackFunc Spi_select_Callback;
   Spi_select_CMockSpyState* Spi_select_Spy;
+  uint8_t Spi_select_Spying;
   Spi_send_Expectation* Spi_send_Last;
   uint32_t Spi_send_Calls;
   uint8_t Spi_send_AnyNumber;
   SpiResult Spi_send_AnyReturn;
   Spi_send_CMockCallbackFunc Spi_send_Callback;
   Spi_send_CMockSpyState* Spi_send_Spy;
+  uint8_t Spi_send_Spying;
   Spi_receive_Expectation* Spi_receive_Last;
   uint32_t Spi_receive_Calls;
   uint8_t Spi_receive_AnyNumber;
   SpiResult Spi_receive_AnyReturn;
   Spi_receive_CMockCallbackFunc Spi_receive_Callback;
   Spi_receive_CMockSpyState* Spi_receive_Spy;
+  uint8_t Spi_receive_Spying;
 } Mock;
 
 /* Lowers next to this module's oldest pending expectation: the head of
@@ -157,25 +159,37 @@ static Spi_select_CMockSpyState* Spi_select_CMockSpyOf(void) {
   return Mock.Spi_select_Spy;
 }
 
-/* Logs a call of Spi_select in spy mode, with the contents asked for. */
-static void Spi_select_CMockLog(uint8_t on) {
-  const UnityLine line = (UnityLine)Unity.TestLine;
-  Spi_select_CMockCall* call = (Spi_select_CMockCall*)CMock_LogNew(
+/* Logs a call of Spi_select in spy mode: its record, in one block of the
+   arena. */
+static void Spi_select_CMockLogRecord(uint8_t on) {
+  Spi_select_CMockCall* call = (Spi_select_CMockCall*)CMock_LogTry(
       &Mock.Spi_select_Spy->Log, CMOCK_GUTS_RECORD_BYTES(Spi_select_CMockCall),
-      CMOCK_GUTS_ALIGNOF(Spi_select_CMockCall), line);
-  if (call == NULL) return;
+      CMOCK_GUTS_ALIGNOF(Spi_select_CMockCall));
+  if (call == NULL) {
+    CMock_FailOutOfMemory(CMOCK_GUTS_RECORD_BYTES(Spi_select_CMockCall) + 4u,
+                          (UnityLine)Unity.TestLine);
+    return;
+  }
   call->on = on;
 }
 
-void Spi_select(uint8_t on) {
-  UnityLine line = (UnityLine)Unity.TestLine;
+/* Logs a call of Spi_select in spy mode. */
+static void Spi_select_CMockLog(uint8_t on) {
+  Spi_select_CMockLogRecord(on);
+}
+
+/* A call of Spi_select in spy mode that nothing else waits for: counted,
+   logged and answered, on a path of its own, clear of the frame that an
+   expectation's checks need. */
+static CMOCK_NOINLINE void Spi_select_CMockSpied(uint8_t on) {
+  Mock.Spi_select_Calls++;
+  Spi_select_CMockLogRecord(on);
+}
+
+static CMOCK_NOINLINE void Spi_select_CMockTake(uint8_t on) {
   const uint32_t calls = Mock.Spi_select_Calls++;
-  if (Mock.Spi_select_Spy != NULL && Mock.Spi_select_Spy->On) {
-    Spi_select_CMockLog(on);
-    if (Mock.Spi_select_Queue == NULL && Mock.Spi_select_Callback == NULL) {
-      return;
-    }
-  }
+  if (Mock.Spi_select_Spying) Spi_select_CMockLog(on);
+  UnityLine line = (UnityLine)Unity.TestLine;
   Spi_select_Expectation* record = Mock.Spi_select_Queue;
   if (record != NULL && record->OptionsAt != 0u) {
     Spi_select_CMockRetire(0);
@@ -186,8 +200,7 @@ void Spi_select(uint8_t on) {
       Mock.Spi_select_Callback(on, calls);
       return;
     }
-    if (Mock.Spi_select_AnyNumber ||
-        (Mock.Spi_select_Spy != NULL && Mock.Spi_select_Spy->On)) {
+    if (Mock.Spi_select_AnyNumber || Mock.Spi_select_Spying) {
       return;
     }
     UnityFail("Function 'Spi_select' called more times than expected.", line);
@@ -240,6 +253,14 @@ void Spi_select(uint8_t on) {
   if (note != NULL) UnitySetFailureNote(NULL);
   if (Mock.Spi_select_Callback != NULL)
     Mock.Spi_select_Callback(on, calls);
+}
+
+void Spi_select(uint8_t on) {
+  if (Mock.Spi_select_Spying && Mock.Spi_select_Queue == NULL && Mock.Spi_select_Callback == NULL) {
+    Spi_select_CMockSpied(on);
+    return;
+  }
+  Spi_select_CMockTake(on);
 }
 
 static void CMockExpectParameters_Spi_select(Spi_select_Expectation* record,
@@ -355,13 +376,13 @@ void Spi_select_CMockCallback(Spi_select_CMockCallbackFunc callback) {
 void Spi_select_CMockStrict(void) {
   Mock.Spi_select_AnyNumber = 0;
   Mock.Spi_select_Callback = NULL;
-  if (Mock.Spi_select_Spy != NULL) Mock.Spi_select_Spy->On = 0u;
+  Mock.Spi_select_Spying = 0u;
 }
 
 void Spi_select_CMockSpy(void) {
   Spi_select_CMockSpyState* spy = Spi_select_CMockSpyOf();
   if (spy == NULL) return;
-  spy->On = 1u;
+  Mock.Spi_select_Spying = 1u;
 }
 
 uint32_t Spi_select_CMockCallCount(void) { return Mock.Spi_select_Calls; }
@@ -418,8 +439,11 @@ static Spi_send_CMockSpyState* Spi_send_CMockSpyOf(void) {
   return Mock.Spi_send_Spy;
 }
 
-/* Logs a call of Spi_send in spy mode, with the contents asked for. */
-static void Spi_send_CMockLog(const uint8_t* data, uint16_t length) {
+/* Logs a call of Spi_send that does not fit in one block part by part, so
+   that the part that does not fit fails the test: the contents asked for,
+   then the record. */
+static CMOCK_NOINLINE void Spi_send_CMockLogParts(const uint8_t* data,
+                                                  uint16_t length) {
   Spi_send_CMockSpyState* spy = Mock.Spi_send_Spy;
   const UnityLine line = (UnityLine)Unity.TestLine;
   const uint32_t cmock_count_0 =
@@ -438,6 +462,63 @@ static void Spi_send_CMockLog(const uint8_t* data, uint16_t length) {
   call->data_CMockContents = cmock_contents_0;
 }
 
+/* Logs a call of Spi_send in spy mode in one block of the arena: its
+   record and after it the contents asked for. */
+static CMOCK_NOINLINE void Spi_send_CMockLogContents(const uint8_t* data,
+                                                     uint16_t length) {
+  Spi_send_CMockSpyState* spy = Mock.Spi_send_Spy;
+  const uint32_t cmock_count_0 =
+      data == NULL ? 0u
+      : spy->SpyDataBy == 2u ? (uint32_t)length
+      : spy->SpyData;
+  const uint64_t cmock_bytes_0 = (uint64_t)cmock_count_0 * sizeof(uint8_t);
+  const uint64_t cmock_size =
+      (uint64_t)CMOCK_GUTS_RECORD_BYTES(Spi_send_CMockCall) +
+      (cmock_count_0 == 0u ? 0u : cmock_bytes_0 + CMOCK_GUTS_ALIGN_SLACK(uint8_t));
+  Spi_send_CMockCall* call =
+      cmock_size > 0x7FFFFFFFu ? NULL
+      : (Spi_send_CMockCall*)CMock_LogTry(&Mock.Spi_send_Spy->Log, (uint32_t)cmock_size,
+                       CMOCK_GUTS_ALIGNOF(Spi_send_CMockCall));
+  if (call == NULL) {
+    Spi_send_CMockLogParts(data, length);
+    return;
+  }
+  call->data = data;
+  call->length = length;
+  unsigned char* cmock_at = (unsigned char*)(call + 1);
+  call->data_CMockContents = NULL;
+  if (cmock_count_0 != 0u) {
+    cmock_at = (unsigned char*)CMock_Guts_AlignInline(cmock_at, CMOCK_GUTS_ALIGNOF(uint8_t));
+    CMock_CopyBytes(cmock_at, data, (size_t)cmock_bytes_0);
+    call->data_CMockContents = (const uint8_t*)cmock_at;
+  }
+}
+
+/* Logs a call of Spi_send in spy mode that captures no contents: its
+   record, in one block of the arena. */
+static void Spi_send_CMockLogRecord(const uint8_t* data, uint16_t length) {
+  Spi_send_CMockCall* call = (Spi_send_CMockCall*)CMock_LogTry(
+      &Mock.Spi_send_Spy->Log, CMOCK_GUTS_RECORD_BYTES(Spi_send_CMockCall),
+      CMOCK_GUTS_ALIGNOF(Spi_send_CMockCall));
+  if (call == NULL) {
+    CMock_FailOutOfMemory(CMOCK_GUTS_RECORD_BYTES(Spi_send_CMockCall) + 4u,
+                          (UnityLine)Unity.TestLine);
+    return;
+  }
+  call->data = data;
+  call->length = length;
+  call->data_CMockContents = NULL;
+}
+
+/* Logs a call of Spi_send in spy mode. */
+static void Spi_send_CMockLog(const uint8_t* data, uint16_t length) {
+  if (Mock.Spi_send_Spy->Captures != 0u) {
+    Spi_send_CMockLogContents(data, length);
+    return;
+  }
+  Spi_send_CMockLogRecord(data, length);
+}
+
 /* What spy or any-number mode answers a call of Spi_send with: the next
    value of the return sequence, else toReturn. */
 static SpiResult Spi_send_CMockAnswer(void) {
@@ -446,18 +527,44 @@ static SpiResult Spi_send_CMockAnswer(void) {
   if (spy->Returns.Count != 0u) {
     return *(SpiResult const*)CMock_SequenceNext(&spy->Returns);
   }
-  return spy->On ? spy->ToReturn : Mock.Spi_send_AnyReturn;
+  return Mock.Spi_send_Spying ? spy->ToReturn : Mock.Spi_send_AnyReturn;
 }
 
-SpiResult Spi_send(const uint8_t* data, uint16_t length) {
-  UnityLine line = (UnityLine)Unity.TestLine;
-  const uint32_t calls = Mock.Spi_send_Calls++;
-  if (Mock.Spi_send_Spy != NULL && Mock.Spi_send_Spy->On) {
-    Spi_send_CMockLog(data, length);
-    if (Mock.Spi_send_Queue == NULL && Mock.Spi_send_Callback == NULL) {
-      return Spi_send_CMockAnswer();
-    }
+/* A call of Spi_send in spy mode that nothing else waits for and that
+   captures contents: counted, logged and answered. */
+static CMOCK_NOINLINE SpiResult Spi_send_CMockSpiedContents(const uint8_t* data,
+                                                            uint16_t length) {
+  Mock.Spi_send_Calls++;
+  Spi_send_CMockLogContents(data, length);
+  Spi_send_CMockSpyState* spy = Mock.Spi_send_Spy;
+  if (spy->Returns.Count != 0u) {
+    return *(SpiResult const*)CMock_SequenceNext(&spy->Returns);
   }
+  return spy->ToReturn;
+}
+
+/* A call of Spi_send in spy mode that nothing else waits for: counted,
+   logged and answered, on a path of its own, clear of the frame that an
+   expectation's checks need. */
+static CMOCK_NOINLINE SpiResult Spi_send_CMockSpied(const uint8_t* data,
+                                                    uint16_t length) {
+  if (Mock.Spi_send_Spy->Captures != 0u) {
+    return Spi_send_CMockSpiedContents(data, length);
+  }
+  Mock.Spi_send_Calls++;
+  Spi_send_CMockLogRecord(data, length);
+  Spi_send_CMockSpyState* spy = Mock.Spi_send_Spy;
+  if (spy->Returns.Count != 0u) {
+    return *(SpiResult const*)CMock_SequenceNext(&spy->Returns);
+  }
+  return spy->ToReturn;
+}
+
+static CMOCK_NOINLINE SpiResult Spi_send_CMockTake(const uint8_t* data,
+                                                   uint16_t length) {
+  const uint32_t calls = Mock.Spi_send_Calls++;
+  if (Mock.Spi_send_Spying) Spi_send_CMockLog(data, length);
+  UnityLine line = (UnityLine)Unity.TestLine;
   void* block = Mock.Spi_send_Queue;
   Spi_send_Expectation* record = CMOCK_GUTS_RECORD(Spi_send_Expectation, block);
   if (record != NULL && record->OptionsAt != 0u) {
@@ -470,8 +577,7 @@ SpiResult Spi_send(const uint8_t* data, uint16_t length) {
       return Mock.Spi_send_Callback(data, length, calls);
     }
     if (Mock.Spi_send_AnyNumber && Mock.Spi_send_Spy == NULL) return Mock.Spi_send_AnyReturn;
-    if (Mock.Spi_send_AnyNumber ||
-        (Mock.Spi_send_Spy != NULL && Mock.Spi_send_Spy->On)) {
+    if (Mock.Spi_send_AnyNumber || Mock.Spi_send_Spying) {
       return Spi_send_CMockAnswer();
     }
     UnityFail("Function 'Spi_send' called more times than expected.", line);
@@ -552,6 +658,13 @@ SpiResult Spi_send(const uint8_t* data, uint16_t length) {
   if (Mock.Spi_send_Callback != NULL)
     return Mock.Spi_send_Callback(data, length, calls);
   return record->ReturnValue;
+}
+
+SpiResult Spi_send(const uint8_t* data, uint16_t length) {
+  if (Mock.Spi_send_Spying && Mock.Spi_send_Queue == NULL && Mock.Spi_send_Callback == NULL) {
+    return Spi_send_CMockSpied(data, length);
+  }
+  return Spi_send_CMockTake(data, length);
 }
 
 static void CMockExpectParameters_Spi_send(Spi_send_Expectation* record,
@@ -698,13 +811,13 @@ void Spi_send_CMockCallback(Spi_send_CMockCallbackFunc callback) {
 void Spi_send_CMockStrict(void) {
   Mock.Spi_send_AnyNumber = 0;
   Mock.Spi_send_Callback = NULL;
-  if (Mock.Spi_send_Spy != NULL) Mock.Spi_send_Spy->On = 0u;
+  Mock.Spi_send_Spying = 0u;
 }
 
 void Spi_send_CMockSpy(SpiResult toReturn) {
   Spi_send_CMockSpyState* spy = Spi_send_CMockSpyOf();
   if (spy == NULL) return;
-  spy->On = 1u;
+  Mock.Spi_send_Spying = 1u;
   spy->ToReturn = toReturn;
 }
 
@@ -713,12 +826,14 @@ void Spi_send_CMockSpyContents_data(uint32_t count) {
   if (spy == NULL) return;
   spy->SpyData = count;
   spy->SpyDataBy = 0u;
+  spy->Captures = 1u;
 }
 
 void Spi_send_CMockSpyContents_data_By_length(void) {
   Spi_send_CMockSpyState* spy = Spi_send_CMockSpyOf();
   if (spy == NULL) return;
   spy->SpyDataBy = 2u;
+  spy->Captures = 1u;
 }
 
 void Spi_send_CMockReturnSequence(SpiResult const* values, uint32_t n) {
@@ -785,8 +900,11 @@ static Spi_receive_CMockSpyState* Spi_receive_CMockSpyOf(void) {
   return Mock.Spi_receive_Spy;
 }
 
-/* Logs a call of Spi_receive in spy mode, with the contents asked for. */
-static void Spi_receive_CMockLog(uint8_t* buffer, uint16_t length) {
+/* Logs a call of Spi_receive that does not fit in one block part by part,
+   so that the part that does not fit fails the test: the contents asked
+   for, then the record. */
+static CMOCK_NOINLINE void Spi_receive_CMockLogParts(uint8_t* buffer,
+                                                     uint16_t length) {
   Spi_receive_CMockSpyState* spy = Mock.Spi_receive_Spy;
   const UnityLine line = (UnityLine)Unity.TestLine;
   const uint32_t cmock_count_0 =
@@ -805,6 +923,63 @@ static void Spi_receive_CMockLog(uint8_t* buffer, uint16_t length) {
   call->buffer_CMockContents = cmock_contents_0;
 }
 
+/* Logs a call of Spi_receive in spy mode in one block of the arena: its
+   record and after it the contents asked for. */
+static CMOCK_NOINLINE void Spi_receive_CMockLogContents(uint8_t* buffer,
+                                                        uint16_t length) {
+  Spi_receive_CMockSpyState* spy = Mock.Spi_receive_Spy;
+  const uint32_t cmock_count_0 =
+      buffer == NULL ? 0u
+      : spy->SpyBufferBy == 2u ? (uint32_t)length
+      : spy->SpyBuffer;
+  const uint64_t cmock_bytes_0 = (uint64_t)cmock_count_0 * sizeof(uint8_t);
+  const uint64_t cmock_size =
+      (uint64_t)CMOCK_GUTS_RECORD_BYTES(Spi_receive_CMockCall) +
+      (cmock_count_0 == 0u ? 0u : cmock_bytes_0 + CMOCK_GUTS_ALIGN_SLACK(uint8_t));
+  Spi_receive_CMockCall* call =
+      cmock_size > 0x7FFFFFFFu ? NULL
+      : (Spi_receive_CMockCall*)CMock_LogTry(&Mock.Spi_receive_Spy->Log, (uint32_t)cmock_size,
+                       CMOCK_GUTS_ALIGNOF(Spi_receive_CMockCall));
+  if (call == NULL) {
+    Spi_receive_CMockLogParts(buffer, length);
+    return;
+  }
+  call->buffer = buffer;
+  call->length = length;
+  unsigned char* cmock_at = (unsigned char*)(call + 1);
+  call->buffer_CMockContents = NULL;
+  if (cmock_count_0 != 0u) {
+    cmock_at = (unsigned char*)CMock_Guts_AlignInline(cmock_at, CMOCK_GUTS_ALIGNOF(uint8_t));
+    CMock_CopyBytes(cmock_at, buffer, (size_t)cmock_bytes_0);
+    call->buffer_CMockContents = (const uint8_t*)cmock_at;
+  }
+}
+
+/* Logs a call of Spi_receive in spy mode that captures no contents: its
+   record, in one block of the arena. */
+static void Spi_receive_CMockLogRecord(uint8_t* buffer, uint16_t length) {
+  Spi_receive_CMockCall* call = (Spi_receive_CMockCall*)CMock_LogTry(
+      &Mock.Spi_receive_Spy->Log, CMOCK_GUTS_RECORD_BYTES(Spi_receive_CMockCall),
+      CMOCK_GUTS_ALIGNOF(Spi_receive_CMockCall));
+  if (call == NULL) {
+    CMock_FailOutOfMemory(CMOCK_GUTS_RECORD_BYTES(Spi_receive_CMockCall) + 4u,
+                          (UnityLine)Unity.TestLine);
+    return;
+  }
+  call->buffer = buffer;
+  call->length = length;
+  call->buffer_CMockContents = NULL;
+}
+
+/* Logs a call of Spi_receive in spy mode. */
+static void Spi_receive_CMockLog(uint8_t* buffer, uint16_t length) {
+  if (Mock.Spi_receive_Spy->Captures != 0u) {
+    Spi_receive_CMockLogContents(buffer, length);
+    return;
+  }
+  Spi_receive_CMockLogRecord(buffer, length);
+}
+
 /* What spy or any-number mode answers a call of Spi_receive with: the
    next output blocks written, then the next value of the return sequence,
    else toReturn. */
@@ -818,18 +993,52 @@ static SpiResult Spi_receive_CMockAnswer(uint8_t* buffer) {
   if (spy->Returns.Count != 0u) {
     return *(SpiResult const*)CMock_SequenceNext(&spy->Returns);
   }
-  return spy->On ? spy->ToReturn : Mock.Spi_receive_AnyReturn;
+  return Mock.Spi_receive_Spying ? spy->ToReturn : Mock.Spi_receive_AnyReturn;
 }
 
-SpiResult Spi_receive(uint8_t* buffer, uint16_t length) {
-  UnityLine line = (UnityLine)Unity.TestLine;
-  const uint32_t calls = Mock.Spi_receive_Calls++;
-  if (Mock.Spi_receive_Spy != NULL && Mock.Spi_receive_Spy->On) {
-    Spi_receive_CMockLog(buffer, length);
-    if (Mock.Spi_receive_Queue == NULL && Mock.Spi_receive_Callback == NULL) {
-      return Spi_receive_CMockAnswer(buffer);
-    }
+/* A call of Spi_receive in spy mode that nothing else waits for and that
+   captures contents: counted, logged and answered. */
+static CMOCK_NOINLINE SpiResult Spi_receive_CMockSpiedContents(uint8_t* buffer,
+                                                               uint16_t length) {
+  Mock.Spi_receive_Calls++;
+  Spi_receive_CMockLogContents(buffer, length);
+  Spi_receive_CMockSpyState* spy = Mock.Spi_receive_Spy;
+  CMock_SequenceWrite(&spy->OutputsBuffer, buffer,
+                      "Function 'Spi_receive' called with a null pointer "
+                      "for output argument 'buffer'.",
+                      (UnityLine)Unity.TestLine);
+  if (spy->Returns.Count != 0u) {
+    return *(SpiResult const*)CMock_SequenceNext(&spy->Returns);
   }
+  return spy->ToReturn;
+}
+
+/* A call of Spi_receive in spy mode that nothing else waits for: counted,
+   logged and answered, on a path of its own, clear of the frame that an
+   expectation's checks need. */
+static CMOCK_NOINLINE SpiResult Spi_receive_CMockSpied(uint8_t* buffer,
+                                                       uint16_t length) {
+  if (Mock.Spi_receive_Spy->Captures != 0u) {
+    return Spi_receive_CMockSpiedContents(buffer, length);
+  }
+  Mock.Spi_receive_Calls++;
+  Spi_receive_CMockLogRecord(buffer, length);
+  Spi_receive_CMockSpyState* spy = Mock.Spi_receive_Spy;
+  CMock_SequenceWrite(&spy->OutputsBuffer, buffer,
+                      "Function 'Spi_receive' called with a null pointer "
+                      "for output argument 'buffer'.",
+                      (UnityLine)Unity.TestLine);
+  if (spy->Returns.Count != 0u) {
+    return *(SpiResult const*)CMock_SequenceNext(&spy->Returns);
+  }
+  return spy->ToReturn;
+}
+
+static CMOCK_NOINLINE SpiResult Spi_receive_CMockTake(uint8_t* buffer,
+                                                      uint16_t length) {
+  const uint32_t calls = Mock.Spi_receive_Calls++;
+  if (Mock.Spi_receive_Spying) Spi_receive_CMockLog(buffer, length);
+  UnityLine line = (UnityLine)Unity.TestLine;
   void* block = Mock.Spi_receive_Queue;
   Spi_receive_Expectation* record = CMOCK_GUTS_RECORD(Spi_receive_Expectation, block);
   if (record != NULL && record->OptionsAt != 0u) {
@@ -842,8 +1051,7 @@ SpiResult Spi_receive(uint8_t* buffer, uint16_t length) {
       return Mock.Spi_receive_Callback(buffer, length, calls);
     }
     if (Mock.Spi_receive_AnyNumber && Mock.Spi_receive_Spy == NULL) return Mock.Spi_receive_AnyReturn;
-    if (Mock.Spi_receive_AnyNumber ||
-        (Mock.Spi_receive_Spy != NULL && Mock.Spi_receive_Spy->On)) {
+    if (Mock.Spi_receive_AnyNumber || Mock.Spi_receive_Spying) {
       return Spi_receive_CMockAnswer(buffer);
     }
     UnityFail("Function 'Spi_receive' called more times than expected.", line);
@@ -929,6 +1137,13 @@ SpiResult Spi_receive(uint8_t* buffer, uint16_t length) {
   if (Mock.Spi_receive_Callback != NULL)
     return Mock.Spi_receive_Callback(buffer, length, calls);
   return record->ReturnValue;
+}
+
+SpiResult Spi_receive(uint8_t* buffer, uint16_t length) {
+  if (Mock.Spi_receive_Spying && Mock.Spi_receive_Queue == NULL && Mock.Spi_receive_Callback == NULL) {
+    return Spi_receive_CMockSpied(buffer, length);
+  }
+  return Spi_receive_CMockTake(buffer, length);
 }
 
 static void CMockExpectParameters_Spi_receive(Spi_receive_Expectation* record,
@@ -1085,13 +1300,13 @@ void Spi_receive_CMockCallback(Spi_receive_CMockCallbackFunc callback) {
 void Spi_receive_CMockStrict(void) {
   Mock.Spi_receive_AnyNumber = 0;
   Mock.Spi_receive_Callback = NULL;
-  if (Mock.Spi_receive_Spy != NULL) Mock.Spi_receive_Spy->On = 0u;
+  Mock.Spi_receive_Spying = 0u;
 }
 
 void Spi_receive_CMockSpy(SpiResult toReturn) {
   Spi_receive_CMockSpyState* spy = Spi_receive_CMockSpyOf();
   if (spy == NULL) return;
-  spy->On = 1u;
+  Mock.Spi_receive_Spying = 1u;
   spy->ToReturn = toReturn;
 }
 
@@ -1100,12 +1315,14 @@ void Spi_receive_CMockSpyContents_buffer(uint32_t count) {
   if (spy == NULL) return;
   spy->SpyBuffer = count;
   spy->SpyBufferBy = 0u;
+  spy->Captures = 1u;
 }
 
 void Spi_receive_CMockSpyContents_buffer_By_length(void) {
   Spi_receive_CMockSpyState* spy = Spi_receive_CMockSpyOf();
   if (spy == NULL) return;
   spy->SpyBufferBy = 2u;
+  spy->Captures = 1u;
 }
 
 void Spi_receive_CMockOutputSequence_buffer(const uint8_t* blocks,
