@@ -16,6 +16,7 @@
 
 #include <stddef.h>
 #include <stdint.h>
+#include <string.h>
 
 #include "cmock.h"
 #include "unity.h"
@@ -254,6 +255,16 @@ static inline void* CMock_LogTry(CMock_Log* log, uint32_t size, uint32_t align) 
 /* Copies n bytes from to to, however either is aligned: memcpy takes
    whole words between 4-aligned ends, the rest goes a byte at a time. */
 void CMock_CopyBytes(void* to, const void* from, size_t n);
+
+/* CMock_CopyBytes in the caller's code: whole words between 4-aligned
+   ends, the common case of a captured call, go straight to memcpy. */
+static inline void CMock_CopyInline(void* to, const void* from, size_t n) {
+  if ((((uintptr_t)to | (uintptr_t)from | (uintptr_t)n) & 3u) == 0u) {
+    memcpy(to, from, n);
+  } else {
+    CMock_CopyBytes(to, from, n);
+  }
+}
 
 /* Keeps a function out of line where the compiler can be told: a mock's
    call in spy mode takes a short path of its own, clear of the frame that

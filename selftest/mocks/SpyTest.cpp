@@ -81,6 +81,32 @@ TEST_F(Spy, ArenaHoldsOnlyWhatIsUsed) {
   EXPECT_EQ(state + BlockFor(3 * sizeof(I2cResult)), BytesFor(SequenceOfThree));
 }
 
+// Contents asked for before spy mode is on, kept over _CMockStrict, and
+// taken by a call that an expectation answers as well.
+void ContentsFirst(void) {
+  I2c_write_CMockSpyContents_data(2);
+  I2c_write_CMockSpy(I2C_OK);
+  I2c_write(0x44, kCommand, 6);
+  I2c_write_CMockStrict();
+  I2c_write_CMockSpy(I2C_OK);
+  I2c_write(0x45, kCommand + 2, 4);
+  I2c_write_CMockExpectAndReturn(30, 0x46, kCommand + 4, 2, I2C_NACK);
+  I2c_write(0x46, kCommand + 4, 2);
+}
+
+TEST_F(Spy, ContentsAskedBeforeSpyModeAreCapturedInEveryPath) {
+  const Outcome r = RunProtected(ContentsFirst);
+  ASSERT_FALSE(r.jumped) << r.out;
+  for (uint32_t i = 0; i < 3; ++i) {
+    const I2c_write_CMockCall* call = I2c_write_CMockCallAt(i);
+    ASSERT_NE(nullptr, call) << "call " << i;
+    EXPECT_EQ(0x44 + i, call->address) << "call " << i;
+    ASSERT_NE(nullptr, call->data_CMockContents) << "call " << i;
+    EXPECT_EQ(kCommand[2 * i], call->data_CMockContents[0]) << "call " << i;
+    EXPECT_EQ(kCommand[2 * i + 1], call->data_CMockContents[1]) << "call " << i;
+  }
+}
+
 void SpyDoesNotFit(void) {
   CMock_Guts_MemNew(CMock_Guts_MemBytesFree() - 8);
   I2c_write_CMockSpy(I2C_OK);

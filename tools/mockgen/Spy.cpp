@@ -14,8 +14,13 @@ std::string CallType(const Function& f) { return f.name + "_CMockCall"; }
 std::string StateType(const Function& f) { return f.name + "_CMockSpyState"; }
 std::string Spy(const Function& f) { return "Mock." + f.name + "_Spy"; }
 // Set while spy mode is on, beside the state, so that a call tests it at
-// once.
+// once: 1, or 2 where the call captures contents.
 std::string Spying(const Function& f) { return "Mock." + f.name + "_Spying"; }
+
+// Spy mode, when on, from now on captures contents.
+std::string SpyingWithContents(const Function& f) {
+  return "  if (" + Spying(f) + " != 0u) " + Spying(f) + " = 2u;\n";
+}
 
 // A count of elements can come from an integer argument of the same call.
 bool GivesCount(const Argument& a) {
@@ -100,7 +105,7 @@ std::string LogFunction(const Function& f) {
     out += FillComment("Logs a call of " + f.name +
                        " in spy mode in one block of the arena: its record and after it the "
                        "contents asked for.");
-    out += WrapSignature("static CMOCK_NOINLINE void " + f.name + "_CMockLogContents",
+    out += WrapSignature("static void " + f.name + "_CMockLogContents",
                          Params(f, false), " {");
     out += LogBody(f);
   }
@@ -120,9 +125,10 @@ std::string LogFunction(const Function& f) {
   }
   out += "}\n\n";
   out += FillComment("Logs a call of " + f.name + " in spy mode.");
-  out += WrapSignature("static void " + f.name + "_CMockLog", Params(f, false), " {");
+  out += WrapSignature("static CMOCK_NOINLINE void " + f.name + "_CMockLog", Params(f, false),
+                       " {");
   if (anyPointer) {
-    out += "  if (" + Spy(f) + "->Captures != 0u) {\n    " + f.name + "_CMockLogContents(" +
+    out += "  if (" + Spying(f) + " == 2u) {\n    " + f.name + "_CMockLogContents(" +
            CallArgs(f, false) + ");\n    return;\n  }\n";
   }
   return out + "  " + f.name + "_CMockLogRecord(" + CallArgs(f, false) + ");\n}\n\n";
@@ -154,7 +160,7 @@ std::string LogBody(const Function& f) {
     copies += "  call->" + a.param + "_CMockContents = NULL;\n";
     copies += "  if (" + number + " != 0u) {\n";
     copies += "    cmock_at = (unsigned char*)CMock_Guts_AlignInline(cmock_at, " + align + ");\n";
-    copies += "    CMock_CopyBytes(cmock_at, " + Actual(a, true) + ", (size_t)" + bytes + ");\n";
+    copies += "    CMock_CopyInline(cmock_at, " + Actual(a, true) + ", (size_t)" + bytes + ");\n";
     copies += "    call->" + a.param + "_CMockContents = (" + cast + ")cmock_at;\n";
     copies += "    cmock_at += " + bytes + ";\n  }\n";
   }
@@ -375,12 +381,6 @@ std::string SpyHelpers(const Function& f) {
                      "need.");
   out += WrapSignature("static CMOCK_NOINLINE " + result + " " + f.name + "_CMockSpied",
                        Params(f, false), " {");
-  if (anyPointer) {
-    const std::string spied = f.name + "_CMockSpiedContents(" + CallArgs(f, false) + ")";
-    out += "  if (" + Spy(f) + "->Captures != 0u) {\n";
-    out += f.returns ? "    return " + spied + ";\n" : "    " + spied + ";\n    return;\n";
-    out += "  }\n";
-  }
   out += "  Mock." + f.name + "_Calls++;\n";
   out += "  " + f.name + "_CMockLogRecord(" + CallArgs(f, false) + ");\n" + answer;
   return out + "}\n\n";
@@ -390,11 +390,19 @@ std::string SpyCallFirst(const Function& f) {
   // With no expectation and no callback waiting, spy mode answers at
   // once, as the no-record path below would, before the function does
   // anything else.
-  std::string out = "  if (" + Spying(f) + " && " + Queue(f) +
-                    " == NULL && Mock." + f.name + "_Callback == NULL) {\n";
-  const std::string spied = f.name + "_CMockSpied(" + CallArgs(f, false) + ")";
-  out += f.returns ? "    return " + spied + ";\n" : "    " + spied + ";\n    return;\n";
-  return out + "  }\n";
+  const std::string args = "(" + CallArgs(f, false) + ")";
+  const std::string idle = " && " + Queue(f) + " == NULL && Mock." + f.name + "_Callback == NULL";
+  bool anyPointer = false;
+  for (const Argument& a : f.args) anyPointer = anyPointer || !a.pointee.empty();
+  std::string out;
+  for (const char* form : {"", "Contents"}) {
+    if (*form != '\0' && !anyPointer) break;
+    out += "  if (" + Spying(f) + (*form == '\0' ? " == 1u" : " == 2u") + idle + ") {\n";
+    out += f.returns ? "    return " + f.name + "_CMockSpied" + form + args + ";\n"
+                     : "    " + f.name + "_CMockSpied" + form + args + ";\n    return;\n";
+    out += "  }\n";
+  }
+  return out;
 }
 
 std::string SpyCallStart(const Function& f) {
@@ -421,7 +429,10 @@ std::string SpyFunctions(const Function& f) {
   out += f.returns ? WrapSignature("void " + f.name + "_CMockSpy", {f.returnType + " toReturn"},
                                    " {")
                    : "void " + f.name + "_CMockSpy(void) {\n";
-  out += StateStart(f) + "  " + Spying(f) + " = 1u;\n";
+  bool captures = false;
+  for (const Argument& a : f.args) captures = captures || !a.pointee.empty();
+  out += StateStart(f) + "  " + Spying(f) +
+         (captures ? " = spy->Captures != 0u ? 2u : 1u;\n" : " = 1u;\n");
   if (f.returns) out += Copy(f.result, "spy->ToReturn", "toReturn");
   out += "}\n";
   for (size_t k = 0; k < f.args.size(); ++k) {
@@ -430,13 +441,13 @@ std::string SpyFunctions(const Function& f) {
     const std::string field = "spy->Spy" + Cap(a.name);
     out += "\nvoid " + f.name + "_CMockSpyContents_" + a.name + "(uint32_t count) {\n";
     out += StateStart(f) + "  " + field + " = count;\n  " + field + "By = 0u;\n" +
-           "  spy->Captures = 1u;\n}\n";
+           "  spy->Captures = 1u;\n" + SpyingWithContents(f) + "}\n";
     for (size_t j = 0; j < f.args.size(); ++j) {
       if (!GivesCount(f.args[j])) continue;
       out += "\nvoid " + f.name + "_CMockSpyContents_" + a.name + "_By_" + f.args[j].name +
              "(void) {\n";
       out += StateStart(f) + "  " + field + "By = " + std::to_string(j + 1) + "u;\n" +
-             "  spy->Captures = 1u;\n}\n";
+             "  spy->Captures = 1u;\n" + SpyingWithContents(f) + "}\n";
     }
     if (!a.writable) continue;
     out += "\n" + WrapSignature("void " + f.name + "_CMockOutputSequence_" + a.name,

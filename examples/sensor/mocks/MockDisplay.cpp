@@ -209,8 +209,8 @@ static void Display_show_CMockLogRecord(const char* label, float value,
 }
 
 /* Logs a call of Display_show in spy mode. */
-static void Display_show_CMockLog(const char* label, float value,
-                                  DisplayUnit unit) {
+static CMOCK_NOINLINE void Display_show_CMockLog(const char* label, float value,
+                                                 DisplayUnit unit) {
   Display_show_CMockLogRecord(label, value, unit);
 }
 
@@ -342,7 +342,7 @@ static CMOCK_NOINLINE void Display_show_CMockTake(const char* label,
 }
 
 void Display_show(const char* label, float value, DisplayUnit unit) {
-  if (Mock.Display_show_Spying && Mock.Display_show_Queue == NULL && Mock.Display_show_Callback == NULL) {
+  if (Mock.Display_show_Spying == 1u && Mock.Display_show_Queue == NULL && Mock.Display_show_Callback == NULL) {
     Display_show_CMockSpied(label, value, unit);
     return;
   }
@@ -571,7 +571,8 @@ static void Display_calibrate_CMockLogRecord(int16_t offset, double gain) {
 }
 
 /* Logs a call of Display_calibrate in spy mode. */
-static void Display_calibrate_CMockLog(int16_t offset, double gain) {
+static CMOCK_NOINLINE void Display_calibrate_CMockLog(int16_t offset,
+                                                      double gain) {
   Display_calibrate_CMockLogRecord(offset, gain);
 }
 
@@ -682,7 +683,7 @@ static CMOCK_NOINLINE void Display_calibrate_CMockTake(int16_t offset,
 }
 
 void Display_calibrate(int16_t offset, double gain) {
-  if (Mock.Display_calibrate_Spying && Mock.Display_calibrate_Queue == NULL && Mock.Display_calibrate_Callback == NULL) {
+  if (Mock.Display_calibrate_Spying == 1u && Mock.Display_calibrate_Queue == NULL && Mock.Display_calibrate_Callback == NULL) {
     Display_calibrate_CMockSpied(offset, gain);
     return;
   }
@@ -927,8 +928,8 @@ static CMOCK_NOINLINE void Display_moveTo_CMockLogParts(
 
 /* Logs a call of Display_moveTo in spy mode in one block of the arena:
    its record and after it the contents asked for. */
-static CMOCK_NOINLINE void Display_moveTo_CMockLogContents(
-    const DisplayPlace* places, uint16_t count) {
+static void Display_moveTo_CMockLogContents(const DisplayPlace* places,
+                                            uint16_t count) {
   Display_moveTo_CMockSpyState* spy = Mock.Display_moveTo_Spy;
   const uint32_t cmock_count_0 =
       places == NULL ? 0u
@@ -952,7 +953,7 @@ static CMOCK_NOINLINE void Display_moveTo_CMockLogContents(
   call->places_CMockContents = NULL;
   if (cmock_count_0 != 0u) {
     cmock_at = (unsigned char*)CMock_Guts_AlignInline(cmock_at, CMOCK_GUTS_ALIGNOF(DisplayPlace));
-    CMock_CopyBytes(cmock_at, places, (size_t)cmock_bytes_0);
+    CMock_CopyInline(cmock_at, places, (size_t)cmock_bytes_0);
     call->places_CMockContents = (const DisplayPlace*)cmock_at;
   }
 }
@@ -975,9 +976,9 @@ static void Display_moveTo_CMockLogRecord(const DisplayPlace* places,
 }
 
 /* Logs a call of Display_moveTo in spy mode. */
-static void Display_moveTo_CMockLog(const DisplayPlace* places,
-                                    uint16_t count) {
-  if (Mock.Display_moveTo_Spy->Captures != 0u) {
+static CMOCK_NOINLINE void Display_moveTo_CMockLog(const DisplayPlace* places,
+                                                   uint16_t count) {
+  if (Mock.Display_moveTo_Spying == 2u) {
     Display_moveTo_CMockLogContents(places, count);
     return;
   }
@@ -997,10 +998,6 @@ static CMOCK_NOINLINE void Display_moveTo_CMockSpiedContents(
    that an expectation's checks need. */
 static CMOCK_NOINLINE void Display_moveTo_CMockSpied(const DisplayPlace* places,
                                                      uint16_t count) {
-  if (Mock.Display_moveTo_Spy->Captures != 0u) {
-    Display_moveTo_CMockSpiedContents(places, count);
-    return;
-  }
   Mock.Display_moveTo_Calls++;
   Display_moveTo_CMockLogRecord(places, count);
 }
@@ -1105,8 +1102,12 @@ static CMOCK_NOINLINE void Display_moveTo_CMockTake(const DisplayPlace* places,
 }
 
 void Display_moveTo(const DisplayPlace* places, uint16_t count) {
-  if (Mock.Display_moveTo_Spying && Mock.Display_moveTo_Queue == NULL && Mock.Display_moveTo_Callback == NULL) {
+  if (Mock.Display_moveTo_Spying == 1u && Mock.Display_moveTo_Queue == NULL && Mock.Display_moveTo_Callback == NULL) {
     Display_moveTo_CMockSpied(places, count);
+    return;
+  }
+  if (Mock.Display_moveTo_Spying == 2u && Mock.Display_moveTo_Queue == NULL && Mock.Display_moveTo_Callback == NULL) {
+    Display_moveTo_CMockSpiedContents(places, count);
     return;
   }
   Display_moveTo_CMockTake(places, count);
@@ -1263,7 +1264,7 @@ void Display_moveTo_CMockStrict(void) {
 void Display_moveTo_CMockSpy(void) {
   Display_moveTo_CMockSpyState* spy = Display_moveTo_CMockSpyOf();
   if (spy == NULL) return;
-  Mock.Display_moveTo_Spying = 1u;
+  Mock.Display_moveTo_Spying = spy->Captures != 0u ? 2u : 1u;
 }
 
 void Display_moveTo_CMockSpyContents_places(uint32_t count) {
@@ -1272,6 +1273,7 @@ void Display_moveTo_CMockSpyContents_places(uint32_t count) {
   spy->SpyPlaces = count;
   spy->SpyPlacesBy = 0u;
   spy->Captures = 1u;
+  if (Mock.Display_moveTo_Spying != 0u) Mock.Display_moveTo_Spying = 2u;
 }
 
 void Display_moveTo_CMockSpyContents_places_By_count(void) {
@@ -1279,6 +1281,7 @@ void Display_moveTo_CMockSpyContents_places_By_count(void) {
   if (spy == NULL) return;
   spy->SpyPlacesBy = 2u;
   spy->Captures = 1u;
+  if (Mock.Display_moveTo_Spying != 0u) Mock.Display_moveTo_Spying = 2u;
 }
 
 uint32_t Display_moveTo_CMockCallCount(void) { return Mock.Display_moveTo_Calls; }
@@ -1365,8 +1368,7 @@ static CMOCK_NOINLINE void Display_cursor_CMockLogParts(DisplayPlace* place) {
 
 /* Logs a call of Display_cursor in spy mode in one block of the arena:
    its record and after it the contents asked for. */
-static CMOCK_NOINLINE void Display_cursor_CMockLogContents(
-    DisplayPlace* place) {
+static void Display_cursor_CMockLogContents(DisplayPlace* place) {
   Display_cursor_CMockSpyState* spy = Mock.Display_cursor_Spy;
   const uint32_t cmock_count_0 =
       place == NULL ? 0u
@@ -1388,7 +1390,7 @@ static CMOCK_NOINLINE void Display_cursor_CMockLogContents(
   call->place_CMockContents = NULL;
   if (cmock_count_0 != 0u) {
     cmock_at = (unsigned char*)CMock_Guts_AlignInline(cmock_at, CMOCK_GUTS_ALIGNOF(DisplayPlace));
-    CMock_CopyBytes(cmock_at, place, (size_t)cmock_bytes_0);
+    CMock_CopyInline(cmock_at, place, (size_t)cmock_bytes_0);
     call->place_CMockContents = (const DisplayPlace*)cmock_at;
   }
 }
@@ -1409,8 +1411,8 @@ static void Display_cursor_CMockLogRecord(DisplayPlace* place) {
 }
 
 /* Logs a call of Display_cursor in spy mode. */
-static void Display_cursor_CMockLog(DisplayPlace* place) {
-  if (Mock.Display_cursor_Spy->Captures != 0u) {
+static CMOCK_NOINLINE void Display_cursor_CMockLog(DisplayPlace* place) {
+  if (Mock.Display_cursor_Spying == 2u) {
     Display_cursor_CMockLogContents(place);
     return;
   }
@@ -1445,10 +1447,6 @@ static CMOCK_NOINLINE void Display_cursor_CMockSpiedContents(
    counted, logged and answered, on a path of its own, clear of the frame
    that an expectation's checks need. */
 static CMOCK_NOINLINE void Display_cursor_CMockSpied(DisplayPlace* place) {
-  if (Mock.Display_cursor_Spy->Captures != 0u) {
-    Display_cursor_CMockSpiedContents(place);
-    return;
-  }
   Mock.Display_cursor_Calls++;
   Display_cursor_CMockLogRecord(place);
   Display_cursor_CMockSpyState* spy = Mock.Display_cursor_Spy;
@@ -1539,8 +1537,12 @@ static CMOCK_NOINLINE void Display_cursor_CMockTake(DisplayPlace* place) {
 }
 
 void Display_cursor(DisplayPlace* place) {
-  if (Mock.Display_cursor_Spying && Mock.Display_cursor_Queue == NULL && Mock.Display_cursor_Callback == NULL) {
+  if (Mock.Display_cursor_Spying == 1u && Mock.Display_cursor_Queue == NULL && Mock.Display_cursor_Callback == NULL) {
     Display_cursor_CMockSpied(place);
+    return;
+  }
+  if (Mock.Display_cursor_Spying == 2u && Mock.Display_cursor_Queue == NULL && Mock.Display_cursor_Callback == NULL) {
+    Display_cursor_CMockSpiedContents(place);
     return;
   }
   Display_cursor_CMockTake(place);
@@ -1681,7 +1683,7 @@ void Display_cursor_CMockStrict(void) {
 void Display_cursor_CMockSpy(void) {
   Display_cursor_CMockSpyState* spy = Display_cursor_CMockSpyOf();
   if (spy == NULL) return;
-  Mock.Display_cursor_Spying = 1u;
+  Mock.Display_cursor_Spying = spy->Captures != 0u ? 2u : 1u;
 }
 
 void Display_cursor_CMockSpyContents_place(uint32_t count) {
@@ -1690,6 +1692,7 @@ void Display_cursor_CMockSpyContents_place(uint32_t count) {
   spy->SpyPlace = count;
   spy->SpyPlaceBy = 0u;
   spy->Captures = 1u;
+  if (Mock.Display_cursor_Spying != 0u) Mock.Display_cursor_Spying = 2u;
 }
 
 void Display_cursor_CMockOutputSequence_place(const DisplayPlace* blocks,

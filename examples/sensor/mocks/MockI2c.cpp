@@ -240,9 +240,8 @@ static CMOCK_NOINLINE void I2c_write_CMockLogParts(uint8_t address,
 
 /* Logs a call of I2c_write in spy mode in one block of the arena: its
    record and after it the contents asked for. */
-static CMOCK_NOINLINE void I2c_write_CMockLogContents(uint8_t address,
-                                                      const uint8_t* data,
-                                                      uint16_t length) {
+static void I2c_write_CMockLogContents(uint8_t address, const uint8_t* data,
+                                       uint16_t length) {
   I2c_write_CMockSpyState* spy = Mock.I2c_write_Spy;
   const uint32_t cmock_count_1 =
       data == NULL ? 0u
@@ -268,7 +267,7 @@ static CMOCK_NOINLINE void I2c_write_CMockLogContents(uint8_t address,
   call->data_CMockContents = NULL;
   if (cmock_count_1 != 0u) {
     cmock_at = (unsigned char*)CMock_Guts_AlignInline(cmock_at, CMOCK_GUTS_ALIGNOF(uint8_t));
-    CMock_CopyBytes(cmock_at, data, (size_t)cmock_bytes_1);
+    CMock_CopyInline(cmock_at, data, (size_t)cmock_bytes_1);
     call->data_CMockContents = (const uint8_t*)cmock_at;
   }
 }
@@ -292,9 +291,10 @@ static void I2c_write_CMockLogRecord(uint8_t address, const uint8_t* data,
 }
 
 /* Logs a call of I2c_write in spy mode. */
-static void I2c_write_CMockLog(uint8_t address, const uint8_t* data,
-                               uint16_t length) {
-  if (Mock.I2c_write_Spy->Captures != 0u) {
+static CMOCK_NOINLINE void I2c_write_CMockLog(uint8_t address,
+                                              const uint8_t* data,
+                                              uint16_t length) {
+  if (Mock.I2c_write_Spying == 2u) {
     I2c_write_CMockLogContents(address, data, length);
     return;
   }
@@ -332,9 +332,6 @@ static CMOCK_NOINLINE I2cResult I2c_write_CMockSpiedContents(uint8_t address,
 static CMOCK_NOINLINE I2cResult I2c_write_CMockSpied(uint8_t address,
                                                      const uint8_t* data,
                                                      uint16_t length) {
-  if (Mock.I2c_write_Spy->Captures != 0u) {
-    return I2c_write_CMockSpiedContents(address, data, length);
-  }
   Mock.I2c_write_Calls++;
   I2c_write_CMockLogRecord(address, data, length);
   I2c_write_CMockSpyState* spy = Mock.I2c_write_Spy;
@@ -471,8 +468,11 @@ static CMOCK_NOINLINE I2cResult I2c_write_CMockTake(uint8_t address,
 }
 
 I2cResult I2c_write(uint8_t address, const uint8_t* data, uint16_t length) {
-  if (Mock.I2c_write_Spying && Mock.I2c_write_Queue == NULL && Mock.I2c_write_Callback == NULL) {
+  if (Mock.I2c_write_Spying == 1u && Mock.I2c_write_Queue == NULL && Mock.I2c_write_Callback == NULL) {
     return I2c_write_CMockSpied(address, data, length);
+  }
+  if (Mock.I2c_write_Spying == 2u && Mock.I2c_write_Queue == NULL && Mock.I2c_write_Callback == NULL) {
+    return I2c_write_CMockSpiedContents(address, data, length);
   }
   return I2c_write_CMockTake(address, data, length);
 }
@@ -652,7 +652,7 @@ void I2c_write_CMockStrict(void) {
 void I2c_write_CMockSpy(I2cResult toReturn) {
   I2c_write_CMockSpyState* spy = I2c_write_CMockSpyOf();
   if (spy == NULL) return;
-  Mock.I2c_write_Spying = 1u;
+  Mock.I2c_write_Spying = spy->Captures != 0u ? 2u : 1u;
   spy->ToReturn = toReturn;
 }
 
@@ -662,6 +662,7 @@ void I2c_write_CMockSpyContents_data(uint32_t count) {
   spy->SpyData = count;
   spy->SpyDataBy = 0u;
   spy->Captures = 1u;
+  if (Mock.I2c_write_Spying != 0u) Mock.I2c_write_Spying = 2u;
 }
 
 void I2c_write_CMockSpyContents_data_By_address(void) {
@@ -669,6 +670,7 @@ void I2c_write_CMockSpyContents_data_By_address(void) {
   if (spy == NULL) return;
   spy->SpyDataBy = 1u;
   spy->Captures = 1u;
+  if (Mock.I2c_write_Spying != 0u) Mock.I2c_write_Spying = 2u;
 }
 
 void I2c_write_CMockSpyContents_data_By_length(void) {
@@ -676,6 +678,7 @@ void I2c_write_CMockSpyContents_data_By_length(void) {
   if (spy == NULL) return;
   spy->SpyDataBy = 3u;
   spy->Captures = 1u;
+  if (Mock.I2c_write_Spying != 0u) Mock.I2c_write_Spying = 2u;
 }
 
 void I2c_write_CMockReturnSequence(I2cResult const* values, uint32_t n) {
@@ -769,9 +772,8 @@ static CMOCK_NOINLINE void I2c_read_CMockLogParts(uint8_t address,
 
 /* Logs a call of I2c_read in spy mode in one block of the arena: its
    record and after it the contents asked for. */
-static CMOCK_NOINLINE void I2c_read_CMockLogContents(uint8_t address,
-                                                     uint8_t* buffer,
-                                                     uint16_t length) {
+static void I2c_read_CMockLogContents(uint8_t address, uint8_t* buffer,
+                                      uint16_t length) {
   I2c_read_CMockSpyState* spy = Mock.I2c_read_Spy;
   const uint32_t cmock_count_1 =
       buffer == NULL ? 0u
@@ -797,7 +799,7 @@ static CMOCK_NOINLINE void I2c_read_CMockLogContents(uint8_t address,
   call->buffer_CMockContents = NULL;
   if (cmock_count_1 != 0u) {
     cmock_at = (unsigned char*)CMock_Guts_AlignInline(cmock_at, CMOCK_GUTS_ALIGNOF(uint8_t));
-    CMock_CopyBytes(cmock_at, buffer, (size_t)cmock_bytes_1);
+    CMock_CopyInline(cmock_at, buffer, (size_t)cmock_bytes_1);
     call->buffer_CMockContents = (const uint8_t*)cmock_at;
   }
 }
@@ -821,9 +823,9 @@ static void I2c_read_CMockLogRecord(uint8_t address, uint8_t* buffer,
 }
 
 /* Logs a call of I2c_read in spy mode. */
-static void I2c_read_CMockLog(uint8_t address, uint8_t* buffer,
-                              uint16_t length) {
-  if (Mock.I2c_read_Spy->Captures != 0u) {
+static CMOCK_NOINLINE void I2c_read_CMockLog(uint8_t address, uint8_t* buffer,
+                                             uint16_t length) {
+  if (Mock.I2c_read_Spying == 2u) {
     I2c_read_CMockLogContents(address, buffer, length);
     return;
   }
@@ -870,9 +872,6 @@ static CMOCK_NOINLINE I2cResult I2c_read_CMockSpiedContents(uint8_t address,
 static CMOCK_NOINLINE I2cResult I2c_read_CMockSpied(uint8_t address,
                                                     uint8_t* buffer,
                                                     uint16_t length) {
-  if (Mock.I2c_read_Spy->Captures != 0u) {
-    return I2c_read_CMockSpiedContents(address, buffer, length);
-  }
   Mock.I2c_read_Calls++;
   I2c_read_CMockLogRecord(address, buffer, length);
   I2c_read_CMockSpyState* spy = Mock.I2c_read_Spy;
@@ -1018,8 +1017,11 @@ static CMOCK_NOINLINE I2cResult I2c_read_CMockTake(uint8_t address,
 }
 
 I2cResult I2c_read(uint8_t address, uint8_t* buffer, uint16_t length) {
-  if (Mock.I2c_read_Spying && Mock.I2c_read_Queue == NULL && Mock.I2c_read_Callback == NULL) {
+  if (Mock.I2c_read_Spying == 1u && Mock.I2c_read_Queue == NULL && Mock.I2c_read_Callback == NULL) {
     return I2c_read_CMockSpied(address, buffer, length);
+  }
+  if (Mock.I2c_read_Spying == 2u && Mock.I2c_read_Queue == NULL && Mock.I2c_read_Callback == NULL) {
+    return I2c_read_CMockSpiedContents(address, buffer, length);
   }
   return I2c_read_CMockTake(address, buffer, length);
 }
@@ -1207,7 +1209,7 @@ void I2c_read_CMockStrict(void) {
 void I2c_read_CMockSpy(I2cResult toReturn) {
   I2c_read_CMockSpyState* spy = I2c_read_CMockSpyOf();
   if (spy == NULL) return;
-  Mock.I2c_read_Spying = 1u;
+  Mock.I2c_read_Spying = spy->Captures != 0u ? 2u : 1u;
   spy->ToReturn = toReturn;
 }
 
@@ -1217,6 +1219,7 @@ void I2c_read_CMockSpyContents_buffer(uint32_t count) {
   spy->SpyBuffer = count;
   spy->SpyBufferBy = 0u;
   spy->Captures = 1u;
+  if (Mock.I2c_read_Spying != 0u) Mock.I2c_read_Spying = 2u;
 }
 
 void I2c_read_CMockSpyContents_buffer_By_address(void) {
@@ -1224,6 +1227,7 @@ void I2c_read_CMockSpyContents_buffer_By_address(void) {
   if (spy == NULL) return;
   spy->SpyBufferBy = 1u;
   spy->Captures = 1u;
+  if (Mock.I2c_read_Spying != 0u) Mock.I2c_read_Spying = 2u;
 }
 
 void I2c_read_CMockSpyContents_buffer_By_length(void) {
@@ -1231,6 +1235,7 @@ void I2c_read_CMockSpyContents_buffer_By_length(void) {
   if (spy == NULL) return;
   spy->SpyBufferBy = 3u;
   spy->Captures = 1u;
+  if (Mock.I2c_read_Spying != 0u) Mock.I2c_read_Spying = 2u;
 }
 
 void I2c_read_CMockOutputSequence_buffer(const uint8_t* blocks, uint32_t count,
@@ -1341,7 +1346,7 @@ static CMOCK_NOINLINE void I2c_status_CMockLogParts(I2cStatus* status) {
 
 /* Logs a call of I2c_status in spy mode in one block of the arena: its
    record and after it the contents asked for. */
-static CMOCK_NOINLINE void I2c_status_CMockLogContents(I2cStatus* status) {
+static void I2c_status_CMockLogContents(I2cStatus* status) {
   I2c_status_CMockSpyState* spy = Mock.I2c_status_Spy;
   const uint32_t cmock_count_0 =
       status == NULL ? 0u
@@ -1363,7 +1368,7 @@ static CMOCK_NOINLINE void I2c_status_CMockLogContents(I2cStatus* status) {
   call->status_CMockContents = NULL;
   if (cmock_count_0 != 0u) {
     cmock_at = (unsigned char*)CMock_Guts_AlignInline(cmock_at, CMOCK_GUTS_ALIGNOF(I2cStatus));
-    CMock_CopyBytes(cmock_at, status, (size_t)cmock_bytes_0);
+    CMock_CopyInline(cmock_at, status, (size_t)cmock_bytes_0);
     call->status_CMockContents = (const I2cStatus*)cmock_at;
   }
 }
@@ -1384,8 +1389,8 @@ static void I2c_status_CMockLogRecord(I2cStatus* status) {
 }
 
 /* Logs a call of I2c_status in spy mode. */
-static void I2c_status_CMockLog(I2cStatus* status) {
-  if (Mock.I2c_status_Spy->Captures != 0u) {
+static CMOCK_NOINLINE void I2c_status_CMockLog(I2cStatus* status) {
+  if (Mock.I2c_status_Spying == 2u) {
     I2c_status_CMockLogContents(status);
     return;
   }
@@ -1419,10 +1424,6 @@ static CMOCK_NOINLINE void I2c_status_CMockSpiedContents(I2cStatus* status) {
    logged and answered, on a path of its own, clear of the frame that an
    expectation's checks need. */
 static CMOCK_NOINLINE void I2c_status_CMockSpied(I2cStatus* status) {
-  if (Mock.I2c_status_Spy->Captures != 0u) {
-    I2c_status_CMockSpiedContents(status);
-    return;
-  }
   Mock.I2c_status_Calls++;
   I2c_status_CMockLogRecord(status);
   I2c_status_CMockSpyState* spy = Mock.I2c_status_Spy;
@@ -1513,8 +1514,12 @@ static CMOCK_NOINLINE void I2c_status_CMockTake(I2cStatus* status) {
 }
 
 void I2c_status(I2cStatus* status) {
-  if (Mock.I2c_status_Spying && Mock.I2c_status_Queue == NULL && Mock.I2c_status_Callback == NULL) {
+  if (Mock.I2c_status_Spying == 1u && Mock.I2c_status_Queue == NULL && Mock.I2c_status_Callback == NULL) {
     I2c_status_CMockSpied(status);
+    return;
+  }
+  if (Mock.I2c_status_Spying == 2u && Mock.I2c_status_Queue == NULL && Mock.I2c_status_Callback == NULL) {
+    I2c_status_CMockSpiedContents(status);
     return;
   }
   I2c_status_CMockTake(status);
@@ -1652,7 +1657,7 @@ void I2c_status_CMockStrict(void) {
 void I2c_status_CMockSpy(void) {
   I2c_status_CMockSpyState* spy = I2c_status_CMockSpyOf();
   if (spy == NULL) return;
-  Mock.I2c_status_Spying = 1u;
+  Mock.I2c_status_Spying = spy->Captures != 0u ? 2u : 1u;
 }
 
 void I2c_status_CMockSpyContents_status(uint32_t count) {
@@ -1661,6 +1666,7 @@ void I2c_status_CMockSpyContents_status(uint32_t count) {
   spy->SpyStatus = count;
   spy->SpyStatusBy = 0u;
   spy->Captures = 1u;
+  if (Mock.I2c_status_Spying != 0u) Mock.I2c_status_Spying = 2u;
 }
 
 void I2c_status_CMockOutputSequence_status(const I2cStatus* blocks,
@@ -1728,7 +1734,7 @@ static void I2c_delay_CMockLogRecord(uint16_t ms) {
 }
 
 /* Logs a call of I2c_delay in spy mode. */
-static void I2c_delay_CMockLog(uint16_t ms) {
+static CMOCK_NOINLINE void I2c_delay_CMockLog(uint16_t ms) {
   I2c_delay_CMockLogRecord(ms);
 }
 
@@ -1810,7 +1816,7 @@ static CMOCK_NOINLINE void I2c_delay_CMockTake(uint16_t ms) {
 }
 
 void I2c_delay(uint16_t ms) {
-  if (Mock.I2c_delay_Spying && Mock.I2c_delay_Queue == NULL && Mock.I2c_delay_Callback == NULL) {
+  if (Mock.I2c_delay_Spying == 1u && Mock.I2c_delay_Queue == NULL && Mock.I2c_delay_Callback == NULL) {
     I2c_delay_CMockSpied(ms);
     return;
   }

@@ -174,7 +174,7 @@ static void Spi_select_CMockLogRecord(uint8_t on) {
 }
 
 /* Logs a call of Spi_select in spy mode. */
-static void Spi_select_CMockLog(uint8_t on) {
+static CMOCK_NOINLINE void Spi_select_CMockLog(uint8_t on) {
   Spi_select_CMockLogRecord(on);
 }
 
@@ -256,7 +256,7 @@ static CMOCK_NOINLINE void Spi_select_CMockTake(uint8_t on) {
 }
 
 void Spi_select(uint8_t on) {
-  if (Mock.Spi_select_Spying && Mock.Spi_select_Queue == NULL && Mock.Spi_select_Callback == NULL) {
+  if (Mock.Spi_select_Spying == 1u && Mock.Spi_select_Queue == NULL && Mock.Spi_select_Callback == NULL) {
     Spi_select_CMockSpied(on);
     return;
   }
@@ -464,8 +464,7 @@ static CMOCK_NOINLINE void Spi_send_CMockLogParts(const uint8_t* data,
 
 /* Logs a call of Spi_send in spy mode in one block of the arena: its
    record and after it the contents asked for. */
-static CMOCK_NOINLINE void Spi_send_CMockLogContents(const uint8_t* data,
-                                                     uint16_t length) {
+static void Spi_send_CMockLogContents(const uint8_t* data, uint16_t length) {
   Spi_send_CMockSpyState* spy = Mock.Spi_send_Spy;
   const uint32_t cmock_count_0 =
       data == NULL ? 0u
@@ -489,7 +488,7 @@ static CMOCK_NOINLINE void Spi_send_CMockLogContents(const uint8_t* data,
   call->data_CMockContents = NULL;
   if (cmock_count_0 != 0u) {
     cmock_at = (unsigned char*)CMock_Guts_AlignInline(cmock_at, CMOCK_GUTS_ALIGNOF(uint8_t));
-    CMock_CopyBytes(cmock_at, data, (size_t)cmock_bytes_0);
+    CMock_CopyInline(cmock_at, data, (size_t)cmock_bytes_0);
     call->data_CMockContents = (const uint8_t*)cmock_at;
   }
 }
@@ -511,8 +510,9 @@ static void Spi_send_CMockLogRecord(const uint8_t* data, uint16_t length) {
 }
 
 /* Logs a call of Spi_send in spy mode. */
-static void Spi_send_CMockLog(const uint8_t* data, uint16_t length) {
-  if (Mock.Spi_send_Spy->Captures != 0u) {
+static CMOCK_NOINLINE void Spi_send_CMockLog(const uint8_t* data,
+                                             uint16_t length) {
+  if (Mock.Spi_send_Spying == 2u) {
     Spi_send_CMockLogContents(data, length);
     return;
   }
@@ -548,9 +548,6 @@ static CMOCK_NOINLINE SpiResult Spi_send_CMockSpiedContents(const uint8_t* data,
    expectation's checks need. */
 static CMOCK_NOINLINE SpiResult Spi_send_CMockSpied(const uint8_t* data,
                                                     uint16_t length) {
-  if (Mock.Spi_send_Spy->Captures != 0u) {
-    return Spi_send_CMockSpiedContents(data, length);
-  }
   Mock.Spi_send_Calls++;
   Spi_send_CMockLogRecord(data, length);
   Spi_send_CMockSpyState* spy = Mock.Spi_send_Spy;
@@ -661,8 +658,11 @@ static CMOCK_NOINLINE SpiResult Spi_send_CMockTake(const uint8_t* data,
 }
 
 SpiResult Spi_send(const uint8_t* data, uint16_t length) {
-  if (Mock.Spi_send_Spying && Mock.Spi_send_Queue == NULL && Mock.Spi_send_Callback == NULL) {
+  if (Mock.Spi_send_Spying == 1u && Mock.Spi_send_Queue == NULL && Mock.Spi_send_Callback == NULL) {
     return Spi_send_CMockSpied(data, length);
+  }
+  if (Mock.Spi_send_Spying == 2u && Mock.Spi_send_Queue == NULL && Mock.Spi_send_Callback == NULL) {
+    return Spi_send_CMockSpiedContents(data, length);
   }
   return Spi_send_CMockTake(data, length);
 }
@@ -817,7 +817,7 @@ void Spi_send_CMockStrict(void) {
 void Spi_send_CMockSpy(SpiResult toReturn) {
   Spi_send_CMockSpyState* spy = Spi_send_CMockSpyOf();
   if (spy == NULL) return;
-  Mock.Spi_send_Spying = 1u;
+  Mock.Spi_send_Spying = spy->Captures != 0u ? 2u : 1u;
   spy->ToReturn = toReturn;
 }
 
@@ -827,6 +827,7 @@ void Spi_send_CMockSpyContents_data(uint32_t count) {
   spy->SpyData = count;
   spy->SpyDataBy = 0u;
   spy->Captures = 1u;
+  if (Mock.Spi_send_Spying != 0u) Mock.Spi_send_Spying = 2u;
 }
 
 void Spi_send_CMockSpyContents_data_By_length(void) {
@@ -834,6 +835,7 @@ void Spi_send_CMockSpyContents_data_By_length(void) {
   if (spy == NULL) return;
   spy->SpyDataBy = 2u;
   spy->Captures = 1u;
+  if (Mock.Spi_send_Spying != 0u) Mock.Spi_send_Spying = 2u;
 }
 
 void Spi_send_CMockReturnSequence(SpiResult const* values, uint32_t n) {
@@ -925,8 +927,7 @@ static CMOCK_NOINLINE void Spi_receive_CMockLogParts(uint8_t* buffer,
 
 /* Logs a call of Spi_receive in spy mode in one block of the arena: its
    record and after it the contents asked for. */
-static CMOCK_NOINLINE void Spi_receive_CMockLogContents(uint8_t* buffer,
-                                                        uint16_t length) {
+static void Spi_receive_CMockLogContents(uint8_t* buffer, uint16_t length) {
   Spi_receive_CMockSpyState* spy = Mock.Spi_receive_Spy;
   const uint32_t cmock_count_0 =
       buffer == NULL ? 0u
@@ -950,7 +951,7 @@ static CMOCK_NOINLINE void Spi_receive_CMockLogContents(uint8_t* buffer,
   call->buffer_CMockContents = NULL;
   if (cmock_count_0 != 0u) {
     cmock_at = (unsigned char*)CMock_Guts_AlignInline(cmock_at, CMOCK_GUTS_ALIGNOF(uint8_t));
-    CMock_CopyBytes(cmock_at, buffer, (size_t)cmock_bytes_0);
+    CMock_CopyInline(cmock_at, buffer, (size_t)cmock_bytes_0);
     call->buffer_CMockContents = (const uint8_t*)cmock_at;
   }
 }
@@ -972,8 +973,9 @@ static void Spi_receive_CMockLogRecord(uint8_t* buffer, uint16_t length) {
 }
 
 /* Logs a call of Spi_receive in spy mode. */
-static void Spi_receive_CMockLog(uint8_t* buffer, uint16_t length) {
-  if (Mock.Spi_receive_Spy->Captures != 0u) {
+static CMOCK_NOINLINE void Spi_receive_CMockLog(uint8_t* buffer,
+                                                uint16_t length) {
+  if (Mock.Spi_receive_Spying == 2u) {
     Spi_receive_CMockLogContents(buffer, length);
     return;
   }
@@ -1018,9 +1020,6 @@ static CMOCK_NOINLINE SpiResult Spi_receive_CMockSpiedContents(uint8_t* buffer,
    expectation's checks need. */
 static CMOCK_NOINLINE SpiResult Spi_receive_CMockSpied(uint8_t* buffer,
                                                        uint16_t length) {
-  if (Mock.Spi_receive_Spy->Captures != 0u) {
-    return Spi_receive_CMockSpiedContents(buffer, length);
-  }
   Mock.Spi_receive_Calls++;
   Spi_receive_CMockLogRecord(buffer, length);
   Spi_receive_CMockSpyState* spy = Mock.Spi_receive_Spy;
@@ -1140,8 +1139,11 @@ static CMOCK_NOINLINE SpiResult Spi_receive_CMockTake(uint8_t* buffer,
 }
 
 SpiResult Spi_receive(uint8_t* buffer, uint16_t length) {
-  if (Mock.Spi_receive_Spying && Mock.Spi_receive_Queue == NULL && Mock.Spi_receive_Callback == NULL) {
+  if (Mock.Spi_receive_Spying == 1u && Mock.Spi_receive_Queue == NULL && Mock.Spi_receive_Callback == NULL) {
     return Spi_receive_CMockSpied(buffer, length);
+  }
+  if (Mock.Spi_receive_Spying == 2u && Mock.Spi_receive_Queue == NULL && Mock.Spi_receive_Callback == NULL) {
+    return Spi_receive_CMockSpiedContents(buffer, length);
   }
   return Spi_receive_CMockTake(buffer, length);
 }
@@ -1306,7 +1308,7 @@ void Spi_receive_CMockStrict(void) {
 void Spi_receive_CMockSpy(SpiResult toReturn) {
   Spi_receive_CMockSpyState* spy = Spi_receive_CMockSpyOf();
   if (spy == NULL) return;
-  Mock.Spi_receive_Spying = 1u;
+  Mock.Spi_receive_Spying = spy->Captures != 0u ? 2u : 1u;
   spy->ToReturn = toReturn;
 }
 
@@ -1316,6 +1318,7 @@ void Spi_receive_CMockSpyContents_buffer(uint32_t count) {
   spy->SpyBuffer = count;
   spy->SpyBufferBy = 0u;
   spy->Captures = 1u;
+  if (Mock.Spi_receive_Spying != 0u) Mock.Spi_receive_Spying = 2u;
 }
 
 void Spi_receive_CMockSpyContents_buffer_By_length(void) {
@@ -1323,6 +1326,7 @@ void Spi_receive_CMockSpyContents_buffer_By_length(void) {
   if (spy == NULL) return;
   spy->SpyBufferBy = 2u;
   spy->Captures = 1u;
+  if (Mock.Spi_receive_Spying != 0u) Mock.Spi_receive_Spying = 2u;
 }
 
 void Spi_receive_CMockOutputSequence_buffer(const uint8_t* blocks,
