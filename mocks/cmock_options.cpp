@@ -67,10 +67,6 @@ static void CMock_OptionsStart(CMock_ExpectOptions* options) {
   options->Unchecked = 0u;
 }
 
-void* CMock_OptionsAt(const void* record, uint16_t at) {
-  return at == 0u ? NULL : (unsigned char*)record + 4u * (uint32_t)at;
-}
-
 void* CMock_OptionsMake(void* record, uint16_t* at, uint32_t size,
                         UnityLine line) {
   unsigned char* block = (unsigned char*)CMock_Guts_MemNew(size);
@@ -208,23 +204,36 @@ void CMock_ContentsStore(CMock_Contents* contents, const void* source,
     CMock_FailOutOfMemory(reserve > 0xFFFFFFFFu ? 0xFFFFFFFFu : (uint32_t)reserve, line);
     return;
   }
-  void* copy = CMock_Guts_MemAlign(block, align);
-  CMock_CopyBytes(copy, source, (size_t)bytes);
+  void* copy = CMock_Guts_AlignInline(block, align);
+  CMock_CopyInline(copy, source, (size_t)bytes);
   contents->Offset = (int32_t)((unsigned char*)copy - (unsigned char*)contents);
   contents->Count = count;
+}
+
+/* The contents check past equal bytes: the guard, a null actual, and the
+   walk that finds the first element that differs. */
+static CMOCK_NOINLINE void CMock_ContentsDiffer(const CMock_Contents* contents,
+                                                const void* actual,
+                                                CMock_ElementsCompare compare,
+                                                const char* message, UnityLine line) {
+  if (Unity.TestFailed != 0 || Unity.TestIgnored != 0) return;
+  const void* data = CMock_ContentsData(contents);
+  if (UnityCheckArraysForNull(data, actual, line, message) != 0) return;
+  compare(data, actual, contents->Count, message, line);
 }
 
 void CMock_ContentsCompare(const CMock_Contents* contents, const void* actual,
                            uint32_t size, int bytewise,
                            CMock_ElementsCompare compare, const char* message,
                            UnityLine line) {
-  if (contents->Count == 0u || Unity.TestFailed != 0 || Unity.TestIgnored != 0) return;
-  const void* data = CMock_ContentsData(contents);
-  if (UnityCheckArraysForNull(data, actual, line, message) != 0) return;
-  /* Equal contents of plain integers pass with one comparison; the walk
-     finds the first element that differs. */
-  if (bytewise && memcmp(data, actual, (size_t)size * contents->Count) == 0) return;
-  compare(data, actual, contents->Count, message, line);
+  if (contents->Count == 0u) return;
+  /* Equal contents of plain integers pass with one comparison, whatever
+     the test's state: there is nothing to report. */
+  if (bytewise && actual != NULL &&
+      memcmp(CMock_ContentsData(contents), actual, (size_t)size * contents->Count) == 0) {
+    return;
+  }
+  CMock_ContentsDiffer(contents, actual, compare, message, line);
 }
 
 void CMock_ContentsWrite(const CMock_Contents* contents, void* actual,
@@ -234,7 +243,7 @@ void CMock_ContentsWrite(const CMock_Contents* contents, void* actual,
     UnityFail(message, line);
     return;
   }
-  CMock_CopyBytes(actual, CMock_ContentsData(contents), (size_t)size * contents->Count);
+  CMock_CopyInline(actual, CMock_ContentsData(contents), (size_t)size * contents->Count);
 }
 
 CMock_Extra* CMock_ExtraAdd(CMock_ExpectOptions* options, uint16_t kind,

@@ -51,7 +51,9 @@ typedef struct {
 /* The options block that a record's OptionsAt field names (the block's
    distance after the record in 4-byte words), or null for 0: no option
    is set. */
-void* CMock_OptionsAt(const void* record, uint16_t at);
+static inline void* CMock_OptionsAt(const void* record, uint16_t at) {
+  return at == 0u ? 0 : (void*)((uintptr_t)record + 4u * (uintptr_t)at);
+}
 
 /* The options block of record, made on first use: size bytes of the arena,
    zero but for the CMock_ExpectOptions it starts with (one call, every
