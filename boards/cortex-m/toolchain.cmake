@@ -10,9 +10,12 @@
 # add_test(NAME x COMMAND <target>) run under QEMU unchanged.
 set(CMAKE_C_COMPILER arm-none-eabi-gcc)
 set(CMAKE_CXX_COMPILER arm-none-eabi-g++)
-# The run traps unaligned loads and stores where the core can (so that a
-# misaligned pointer in code under test fails its test), so the compiler
-# must not merge byte accesses into unaligned ones of its own.
+# The compiler makes no unaligned accesses of its own (it does not merge
+# byte accesses into wider ones), so the code it builds runs alike on the
+# ARMv6-M boards, which fault on every unaligned access, and on a board
+# whose firmware turns on the ARMv7-M unaligned-access trap. The run leaves
+# that trap off: the C library's copies use the unaligned loads the core
+# allows.
 set(board_flags "${board_cpu_flags} -mno-unaligned-access")
 # The board's linker script includes the shared sections from this folder.
 set(board_link_flags

@@ -8,9 +8,11 @@
    interrupts. Each test starts with the interrupt masks the run began
    with (PRIMASK; on ARMv7-M also FAULTMASK and BASEPRI), so a test that
    disables interrupts leaves SysTick running for the next one; on ARMv7-M
-   also with the run's vector table and the port's fault traps, so a test
-   that installs handlers of its own or turns a trap off leaves the next
-   one's faults caught as before. Anything
+   also with the run's vector table, the configurable faults and the
+   divide-by-zero trap on and the rest of CCR as the run began, so a test
+   that installs handlers of its own or changes a trap leaves the next
+   one's faults caught as before. Unaligned accesses that the core allows
+   are not trapped. Anything
    else (a fault outside a test, in a handler, or while the CPU stacked a
    frame) is left to the board, which reports it and ends the run. */
 #include <stdint.h>
@@ -24,8 +26,8 @@
 #endif
 
 /* ARMv7-M and later have the configurable faults, their status registers
-   and the divide-by-zero and unaligned-access traps; ARMv6-M has only
-   HardFault and no status. */
+   and the divide-by-zero trap; ARMv6-M has only HardFault and no status,
+   and faults on every unaligned access. */
 #if defined(__ARM_ARCH_7M__) || defined(__ARM_ARCH_7EM__) || defined(__ARM_ARCH_8M_MAIN__)
 #define PORT_HAS_FAULT_STATUS 1
 #else
@@ -63,7 +65,6 @@ static const uint32_t PortXpsrThumb = 1u << 24;
 #define PortMmfar PortReg(0xE000ED34u)
 #define PortBfar PortReg(0xE000ED38u)
 
-static const uint32_t PortCcrUnalignTrap = 1u << 3;
 static const uint32_t PortCcrDivZeroTrap = 1u << 4;
 /* MemManage, BusFault and UsageFault enabled in SHCSR. */
 static const uint32_t PortShcsrFaultsOn = (1u << 16) | (1u << 17) | (1u << 18);
@@ -229,12 +230,16 @@ static void PortRestoreMasks(void) {
 
 #if PORT_HAS_FAULT_STATUS
 /* The run's vector table, and MemManage, BusFault and UsageFault arriving
-   as themselves rather than as a HardFault; division by zero and unaligned
-   accesses trap. */
+   as themselves rather than as a HardFault; division by zero traps. The
+   unaligned-access trap stays as the run found it: the core does unaligned
+   word and halfword loads and stores, and the C library's memcpy, memmove
+   and string functions use them for odd addresses and tails, so trapping
+   them would fail correct code. The accesses the core cannot do unaligned
+   (LDM, STM, LDRD, STRD) fault without the trap. */
 static void PortSetTraps(void) {
   PortVtor = PortSavedVtor;
   PortShcsr = PortSavedShcsr | PortShcsrFaultsOn;
-  PortCcr = PortSavedCcr | PortCcrDivZeroTrap | PortCcrUnalignTrap;
+  PortCcr = PortSavedCcr | PortCcrDivZeroTrap;
   __asm__ __volatile__("dsb\n isb" ::: "memory");
 }
 #endif

@@ -7,7 +7,7 @@
 #define FaultUnmappedAddress 0x70000000u
 
 static volatile uint32_t Sink;
-static uint32_t Words[2];
+static uint32_t Words[3];
 
 /* The faulting instruction comes first in each of these. */
 __asm__(
@@ -32,6 +32,16 @@ __asm__(
     "FaultBreakpointAt:\n"
     "  bkpt #1\n"
     "  bx lr\n"
+    ".global FaultUnalignedLoadAt\n"
+    ".type FaultUnalignedLoadAt, %function\n"
+    ".thumb_func\n"
+    "FaultUnalignedLoadAt:\n"
+#if defined(__ARM_ARCH_7M__) || defined(__ARM_ARCH_7EM__)
+    "  ldrd r0, r1, [r0]\n"
+#else
+    "  ldr r0, [r0]\n"
+#endif
+    "  bx lr\n"
 #if defined(__ARM_ARCH_7M__) || defined(__ARM_ARCH_7EM__)
     ".global FaultDivideAt\n"
     ".type FaultDivideAt, %function\n"
@@ -44,6 +54,7 @@ __asm__(
 
 void FaultUndefinedInstructionAt(void);
 uint32_t FaultLoadAt(uintptr_t address);
+uint32_t FaultUnalignedLoadAt(uintptr_t address);
 void FaultBreakpointAt(void);
 int32_t FaultDivideAt(int32_t dividend, int32_t divisor);
 
@@ -51,7 +62,7 @@ void FaultReadUnmapped(void) { Sink = FaultLoadAt(FaultUnmappedAddress); }
 
 void FaultUndefinedInstruction(void) { FaultUndefinedInstructionAt(); }
 
-void FaultUnalignedLoad(void) { Sink = FaultLoadAt((uintptr_t)Words + 1u); }
+void FaultUnalignedLoad(void) { Sink = FaultUnalignedLoadAt((uintptr_t)Words + 1u); }
 
 void FaultExecuteNever(void) {
   void (*const code)(void) = (void (*)(void))(uintptr_t)0xE0000001u;

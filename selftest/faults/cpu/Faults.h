@@ -17,8 +17,9 @@ void FaultReadUnmapped(void);
    UsageFault (a HardFault on ARMv6-M). */
 void FaultUndefinedInstruction(void);
 
-/* A word load at FaultLoadAt from an odd address: a UsageFault once
-   unaligned accesses trap (always a HardFault on ARMv6-M). */
+/* A load at FaultUnalignedLoadAt from an odd address that the core
+   cannot do unaligned: a doubleword load (LDRD), a UsageFault on ARMv7-M,
+   which does unaligned word loads; a word load on ARMv6-M, a HardFault. */
 void FaultUnalignedLoad(void);
 
 /* Calls code in the system region, which is never executable: a

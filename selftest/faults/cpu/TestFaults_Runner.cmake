@@ -7,5 +7,6 @@ set(BLINKYTEST_TESTS
   "test_divide_by_zero"
   "test_breakpoint"
   "test_hang"
+  "test_copies_at_odd_addresses"
   "test_passes_last"
 )

@@ -8,19 +8,21 @@ void test_unaligned_load(void);
 void test_divide_by_zero(void);
 void test_breakpoint(void);
 void test_hang(void);
+void test_copies_at_odd_addresses(void);
 void test_passes_last(void);
 
 static const UnityTestEntry Tests[] = {
-  {test_passes_first, "test_passes_first", 14},
-  {test_read_unmapped, "test_read_unmapped", 16},
-  {test_undefined_instruction, "test_undefined_instruction", 18},
-  {test_unaligned_load, "test_unaligned_load", 20},
-  {test_divide_by_zero, "test_divide_by_zero", 22},
-  {test_breakpoint, "test_breakpoint", 24},
-  {test_hang, "test_hang", 26},
-  {test_passes_last, "test_passes_last", 28},
+  {test_passes_first, "test_passes_first", 16},
+  {test_read_unmapped, "test_read_unmapped", 18},
+  {test_undefined_instruction, "test_undefined_instruction", 20},
+  {test_unaligned_load, "test_unaligned_load", 22},
+  {test_divide_by_zero, "test_divide_by_zero", 24},
+  {test_breakpoint, "test_breakpoint", 26},
+  {test_hang, "test_hang", 28},
+  {test_copies_at_odd_addresses, "test_copies_at_odd_addresses", 40},
+  {test_passes_last, "test_passes_last", 65},
 };
 
-static const UnityRunner Runner = {"selftest/faults/cpu/TestFaults.cpp", Tests, 8, 0, 0, 0, 0, 0};
+static const UnityRunner Runner = {"selftest/faults/cpu/TestFaults.cpp", Tests, 9, 0, 0, 0, 0, 0};
 
 int main(int argc, char** argv) { return UnityRunTable(&Runner, argc, argv); }
