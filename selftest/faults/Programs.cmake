@@ -138,7 +138,8 @@ set(CpuFaultsRiscv
 
 # What a test leaves behind, as SignalContainment: interrupt masks on a
 # Cortex-M (FAULTMASK and BASEPRI on ARMv7-M only) and, on ARMv7-M, the
-# vector table and the fault traps; the trap vector and mstatus.MIE on
+# vector table and the fault traps (the divide-by-zero trap turned off, the
+# unaligned-access trap turned on); the trap vector and mstatus.MIE on
 # RISC-V.
 set(CpuContainment
   MaskedInterrupts     DisableInterrupts         Hang                      --timeout=1 expected/NextTestTimesOut.txt  1
@@ -146,6 +147,7 @@ set(CpuContainment
   MaskedByPriority     MaskByPriority            Hang                      --timeout=1 expected/NextTestTimesOut.txt  1
   MovedVectorTable     MoveVectorTable           FaultReadUnmapped         -           expected/cpu/MovedVectorTable.txt 1
   DivideTrapOff        ClearDivideTrap           FaultDivideByZero         -           expected/cpu/DivideTrapOff.txt 1
+  UnalignedTrapOn      SetUnalignedTrap          CopyFromOddAddress        -           expected/cpu/UnalignedTrapOn.txt 0
 )
 set(CpuContainmentArmv6m
   MaskedInterrupts     DisableInterrupts         Hang                      --timeout=1 expected/NextTestTimesOut.txt  1

@@ -2,6 +2,7 @@
 
 #include <stdint.h>
 #include <stdlib.h>
+#include <string.h>
 
 /* Above every memory and device of the boards' maps. */
 #define FaultUnmappedAddress 0x70000000u
@@ -124,9 +125,23 @@ void MoveVectorTable(void) {
   __asm__ __volatile__("dsb\n isb" ::: "memory");
 }
 
-void ClearDivideTrap(void) {
+/* Clears, then sets, bits of CCR. */
+static void FaultChangeCcr(uint32_t clear, uint32_t set) {
   volatile uint32_t* const ccr = (volatile uint32_t*)0xE000ED14u;
-  *ccr &= ~(1u << 4);
+  *ccr = (*ccr & ~clear) | set;
   __asm__ __volatile__("dsb\n isb" ::: "memory");
 }
+
+void ClearDivideTrap(void) { FaultChangeCcr(1u << 4, 0u); }
+
+void SetUnalignedTrap(void) { FaultChangeCcr(0u, 1u << 3); }
 #endif
+
+/* Read at run time, so that the C library does the copy. */
+static volatile uint32_t FaultOdd = 1u;
+
+void CopyFromOddAddress(void) {
+  uint32_t into[3];
+  memcpy(into, (const unsigned char*)Words + FaultOdd, 8u + FaultOdd);
+  Sink = into[0];
+}

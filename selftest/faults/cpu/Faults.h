@@ -66,6 +66,15 @@ void MoveVectorTable(void);
    zero then gives 0 without a fault. */
 void ClearDivideTrap(void);
 
+/* Sets the unaligned-access trap (CCR.UNALIGN_TRP), ARMv7-M only: the
+   unaligned word loads of the C library's copies then fault. */
+void SetUnalignedTrap(void);
+
+/* Copies nine bytes from an odd address to an aligned one with the C
+   library's memcpy, which reads them with unaligned word loads on ARMv7-M:
+   passes unless the unaligned-access trap is on. */
+void CopyFromOddAddress(void);
+
 #ifdef __cplusplus
 }
 #endif
