@@ -79,6 +79,17 @@ void* CMock_Guts_MemNext(void* obj);
 #define CMOCK_GUTS_ALIGNOF(type) ((uint32_t)__alignof__(type))
 #endif
 
+/* The hex and the signed decimal number style of value's width as the
+   compiler that builds the caller sees it (1, 2, 4 or 8 bytes), for a
+   type whose size differs between machines (long, size_t, an enum): a
+   mock generated on a 64-bit host prints such a value on a 32-bit board
+   at the board's width, and an array of them steps by the board's size.
+   sizeof does not evaluate value; the caller includes unity.h. */
+#define CMOCK_HEX_STYLE_OF(value) \
+  ((UnityNumberStyle)((uint32_t)UnityStyleHex8 - 1u + (uint32_t)sizeof(value)))
+#define CMOCK_SIGNED_STYLE_OF(value) \
+  ((UnityNumberStyle)((uint32_t)UnityStyleSigned8 - 1u + (uint32_t)sizeof(value)))
+
 /* What a 4-aligned address can fall short of the alignment of type:
    nothing up to 4. */
 #define CMOCK_GUTS_ALIGN_SLACK(type) \

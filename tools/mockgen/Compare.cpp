@@ -19,6 +19,15 @@ std::string SignedStyle(long long width) {
   return width == 1 ? "UnityStyleSigned8" : width == 2 ? "UnityStyleSigned16" : "UnityStyleSigned32";
 }
 
+// The hex or signed style of value, of shape: the host's width where it is
+// the target's too, else the width the target's compiler gives value.
+std::string StyleOf(const Shape& shape, bool isSigned, const std::string& value) {
+  if (shape.widthVaries) {
+    return std::string(isSigned ? "CMOCK_SIGNED_STYLE_OF(" : "CMOCK_HEX_STYLE_OF(") + value + ")";
+  }
+  return isSigned ? SignedStyle(shape.width) : Style(shape.width);
+}
+
 // One framework check: head(operands, message, tail) laid out as the
 // shipped mocks have it.
 std::string Check(const std::string& indent, const std::string& head,
@@ -90,8 +99,7 @@ std::string CompareArray(const Shape& shape, const std::string& expected,
   const Shape& element = shape.members[0].second;
   const std::string count = std::to_string(shape.count) + "u";
   if (element.kind == Kind::Integer && !r.contents) {
-    const std::string style =
-        !r.shipped && element.isSigned ? SignedStyle(element.width) : Style(element.width);
+    const std::string style = StyleOf(element, !r.shipped && element.isSigned, expected + "[0]");
     return Check(indent, "UnityAssertEqualIntArray", expected + ", " + actual + ", " + count,
                  MessageOf(r, label), "line, " + style);
   }
@@ -142,6 +150,12 @@ std::string Compare(const Shape& shape, const std::string& expected, const std::
     return out;
   }
   if (shape.kind == Kind::Array) return CompareArray(shape, expected, actual, r, label, indent, depth);
+  if (r.shipped && shape.widthVaries &&
+      (shape.kind == Kind::Integer || shape.kind == Kind::Integer64)) {
+    return Check(indent, "UnityAssertEqualNumber64",
+                 "(int64_t)" + expected + ", (int64_t)" + actual, message,
+                 "line, " + StyleOf(shape, false, expected));
+  }
   if (r.shipped) {
     switch (shape.kind) {
       case Kind::Integer:
@@ -188,7 +202,7 @@ std::string Compare(const Shape& shape, const std::string& expected, const std::
       }
       return place + Checked(r, indent, "CMock_CheckUnsigned",
                              "(uint64_t)" + expected + ", (uint64_t)" + actual + ", " +
-                                 std::to_string(shape.width) + "u",
+                                 WidthOf(shape, expected),
                              message);
     }
     case Kind::Float:
@@ -207,6 +221,11 @@ std::string Compare(const Shape& shape, const std::string& expected, const std::
 }
 
 }  // namespace
+
+std::string WidthOf(const Shape& shape, const std::string& value) {
+  if (shape.widthVaries) return "(uint32_t)sizeof(" + value + ")";
+  return std::to_string(shape.width) + "u";
+}
 
 std::string EnumValue(const Shape& shape, const std::string& value) {
   const char* as = shape.width == 1 ? "int8_t" : shape.width == 2 ? "int16_t" : "int32_t";
@@ -267,6 +286,7 @@ std::string Phrase(const Shape& shape, bool shipped) {
     case Kind::Integer:
     case Kind::Integer64:
       if (shipped || (!shape.isSigned && shape.enumerators.empty())) {
+        if (shape.widthVaries) return "as 0x and two hex digits per byte";
         return "as 0x and " + HexDigits(shape.width) + " hex digits";
       }
       return shape.enumerators.empty() ? "as a signed number" : "as an enum";
@@ -281,7 +301,9 @@ std::string Phrase(const Shape& shape, bool shipped) {
 void AddChecks(const Shape& shape, std::vector<std::string>* names) {
   std::string name;
   switch (shape.kind) {
-    case Kind::Integer: name = "UnityAssertEqualNumber"; break;
+    case Kind::Integer:
+      name = shape.widthVaries ? "UnityAssertEqualNumber64" : "UnityAssertEqualNumber";
+      break;
     case Kind::Integer64: name = "UnityAssertEqualNumber64"; break;
     case Kind::Float:
     case Kind::Double: name = "UnityAssertDoublesWithin"; break;

@@ -65,6 +65,10 @@ std::string Phrase(const Shape& shape, bool shipped);
 // once per module, and the names the checks give them.
 std::string EnumNameTables(const std::vector<Function>& functions);
 
+// The width in bytes of value, of an integer shape, as a uint32_t
+// expression: the host's where every target agrees, else sizeof value.
+std::string WidthOf(const Shape& shape, const std::string& value);
+
 // value, of an enum of shape, as its reports read it: its width's bits,
 // signed, so that a value without a name prints in signed decimal.
 std::string EnumValue(const Shape& shape, const std::string& value);

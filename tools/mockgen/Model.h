@@ -28,6 +28,10 @@ struct Shape {
   // else in hex and unsigned decimal).
   bool isSigned = false;
   bool plainChar = false;  // char: its sign is the target compiler's
+  // Integer and Integer64: the type's size may differ between the
+  // generating host and the target (long, size_t, wchar_t, an enum), so
+  // the generated code takes its width from sizeof; width is the host's.
+  bool widthVaries = false;
   // Integer and Integer64 of an enum type: the enum's declaration (its
   // USR, one per enum) and its named values, reported by name.
   std::string enumKey;

@@ -188,6 +188,43 @@ bool IsSignedInteger(CXType type) {
   }
 }
 
+// True when type is spelled, through its typedefs, by an exact-width
+// integer name (uint32_t, int64_t...): its size is the same everywhere,
+// whatever type the host's C library makes it.
+bool ExactWidthName(CXType type) {
+  for (int depth = 0; depth < 64; ++depth) {
+    if (type.kind == CXType_Elaborated) {
+      type = clang_Type_getNamedType(type);
+      continue;
+    }
+    if (type.kind != CXType_Typedef) return false;
+    std::string name = Text(clang_getTypedefName(type));
+    const size_t colons = name.rfind("::");
+    if (colons != std::string::npos) name = name.substr(colons + 2);
+    if (name == "int8_t" || name == "int16_t" || name == "int32_t" || name == "int64_t" ||
+        name == "uint8_t" || name == "uint16_t" || name == "uint32_t" || name == "uint64_t") {
+      return true;
+    }
+    type = clang_getTypedefDeclUnderlyingType(clang_getTypeDeclaration(type));
+  }
+  return false;
+}
+
+// True when an integer's size may differ between the host that parses the
+// header and the target that builds the mock: long (so size_t, uintptr_t,
+// ptrdiff_t on most C libraries), wchar_t, and an enum (short on the Arm
+// bare-metal ABI). char, short, int, long long and the exact-width names
+// are the same size on every target the framework serves.
+bool WidthVaries(CXType type, CXType canonical) {
+  switch (canonical.kind) {
+    case CXType_Long:
+    case CXType_ULong:
+    case CXType_WChar:
+    case CXType_Enum: return !ExactWidthName(type);
+    default: return false;
+  }
+}
+
 Shape Describe(CXType type, std::string* why) {
   const CXType canonical = clang_getCanonicalType(type);
   Shape shape;
@@ -211,6 +248,7 @@ Shape Describe(CXType type, std::string* why) {
     case CXType_Enum:
       shape.width = clang_Type_getSizeOf(canonical);
       shape.plainChar = canonical.kind == CXType_Char_S || canonical.kind == CXType_Char_U;
+      shape.widthVaries = WidthVaries(type, canonical);
       shape.isSigned = IsSignedInteger(
           canonical.kind == CXType_Enum
               ? clang_getCanonicalType(clang_getEnumDeclIntegerType(clang_getTypeDeclaration(canonical)))

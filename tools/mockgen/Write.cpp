@@ -219,8 +219,8 @@ std::string PrintValue(const Shape& shape, const std::string& value, const std::
                ", " + std::to_string(shape.enumerators.size()) + "u);\n";
       }
       if (shape.isSigned) return indent + "CMock_PrintSigned((int64_t)" + value + ");\n";
-      return indent + "CMock_PrintUnsigned((uint64_t)" + value + ", " +
-             std::to_string(shape.width) + "u);\n";
+      return indent + "CMock_PrintUnsigned((uint64_t)" + value + ", " + WidthOf(shape, value) +
+             ");\n";
     case Kind::Float: return indent + "UnityPrintFloat(" + value + ");\n";
     case Kind::Double: return indent + "UnityPrintDouble(" + value + ");\n";
     case Kind::Pointer:
