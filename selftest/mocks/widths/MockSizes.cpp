@@ -25,12 +25,25 @@ typedef struct {
   size_t ExpectedLength;
 } Sizes_copy_Expectation;
 
+typedef struct {
+  UnityLine SourceLine;
+  int32_t OrderNumber;
+  SizesPlan ExpectedPlan;
+} Sizes_plan_Expectation;
+
 /* One queue head per driver function, in interface order; each is the
    oldest pending record of its function, or null. Beside it the last
    record of its queue, so that an append takes the same time however long
    the queue is. A record that may need more than the arena's 4-byte
    alignment lies at the first boundary of its own alignment in its block,
    and its queue holds the blocks. */
+/* The named values of the enums that the reports print by name. */
+static const CMock_EnumName cmock_EnumNames1[] = {
+    {0, "SIZES_IDLE"},
+    {1, "SIZES_BUSY"},
+    {2, "SIZES_DONE"},
+};
+
 static struct {
   void* Sizes_count_Queue;
   void* Sizes_count_Tail;
@@ -38,6 +51,8 @@ static struct {
   void* Sizes_seek_Tail;
   void* Sizes_copy_Queue;
   void* Sizes_copy_Tail;
+  Sizes_plan_Expectation* Sizes_plan_Queue;
+  Sizes_plan_Expectation* Sizes_plan_Tail;
 } Mock;
 
 /* Lowers next to this module's oldest pending expectation: the head of
@@ -57,6 +72,10 @@ static void MockSizes_CMockFindNext(CMock_Next* next) {
     const Sizes_copy_Expectation* record =
         CMOCK_GUTS_RECORD(Sizes_copy_Expectation, Mock.Sizes_copy_Queue);
     CMock_NextOffer(next, record->OrderNumber, NULL, "Sizes_copy", record->SourceLine);
+  }
+  if (Mock.Sizes_plan_Queue != NULL) {
+    const Sizes_plan_Expectation* record = Mock.Sizes_plan_Queue;
+    CMock_NextOffer(next, record->OrderNumber, NULL, "Sizes_plan", record->SourceLine);
   }
 }
 
@@ -209,6 +228,63 @@ void Sizes_copy_CMockExpect(UnityLine line, size_t length) {
   CMockExpectParameters_Sizes_copy(record, length);
 }
 
+void Sizes_plan(SizesPlan plan) {
+  UnityLine line = (UnityLine)Unity.TestLine;
+  Sizes_plan_Expectation* record = Mock.Sizes_plan_Queue;
+  Mock.Sizes_plan_Queue = (Sizes_plan_Expectation*)CMock_Guts_MemNext(record);
+  if (record == NULL) {
+    UnityFail("Function 'Sizes_plan' called more times than expected.", line);
+    return;
+  }
+  line = record->SourceLine;
+  GlobalVerifyOrder = (int32_t)((uint32_t)GlobalVerifyOrder + 1u);
+  if (record->OrderNumber != GlobalVerifyOrder &&
+      CMock_OrderFailBegin("Sizes_plan", record->OrderNumber > GlobalVerifyOrder, 1, line)) {
+    CMock_PrintArgumentName("plan", 1);
+    UnityPrint("{");
+    UnityPrint("modes ");
+    UnityPrint("{");
+    CMock_PrintEnum((int64_t)(int32_t)plan.modes[0], cmock_EnumNames1, 3u);
+    UnityPrint(", ");
+    CMock_PrintEnum((int64_t)(int32_t)plan.modes[1], cmock_EnumNames1, 3u);
+    UnityPrint(", ");
+    CMock_PrintEnum((int64_t)(int32_t)plan.modes[2], cmock_EnumNames1, 3u);
+    UnityPrint("}");
+    UnityPrint("}");
+    CMock_OrderFailEnd(1);
+  }
+  UnityAssertEqualIntArray(
+      record->ExpectedPlan.modes, plan.modes, 3u,
+      "Function 'Sizes_plan' called with unexpected value for argument 'plan.modes'.",
+      line, CMOCK_HEX_STYLE_OF(record->ExpectedPlan.modes[0]));
+}
+
+static void CMockExpectParameters_Sizes_plan(Sizes_plan_Expectation* record,
+                                             SizesPlan plan) {
+  memcpy(&record->ExpectedPlan, &plan, sizeof record->ExpectedPlan);
+}
+
+void Sizes_plan_CMockExpect(UnityLine line, SizesPlan plan) {
+  Sizes_plan_Expectation* record =
+      (Sizes_plan_Expectation*)CMock_Guts_MemNew(sizeof(Sizes_plan_Expectation));
+  if (record == NULL) {
+    CMock_FailOutOfMemory(sizeof(Sizes_plan_Expectation), line);
+    return;
+  }
+  Mock.Sizes_plan_Queue = (Sizes_plan_Expectation*)CMock_Guts_MemAppend(
+      Mock.Sizes_plan_Queue, Mock.Sizes_plan_Tail, record);
+  Mock.Sizes_plan_Tail = record;
+  if (Mock.Sizes_plan_Queue == NULL) {
+    UnityFail("Function 'Sizes_plan' cannot queue this expectation: its queue is stale "
+              "or damaged (a mock's Init or Destroy ran during the test).", line);
+    return;
+  }
+  record->SourceLine = line;
+  GlobalExpectCount = (int32_t)((uint32_t)GlobalExpectCount + 1u);
+  record->OrderNumber = GlobalExpectCount;
+  CMockExpectParameters_Sizes_plan(record, plan);
+}
+
 void MockSizes_Verify(void) {
   const UnityLine line = (UnityLine)Unity.TestLine;
   if (Mock.Sizes_count_Queue != NULL) {
@@ -219,6 +295,9 @@ void MockSizes_Verify(void) {
   }
   if (Mock.Sizes_copy_Queue != NULL) {
     UnityFail("Function 'Sizes_copy' called less times than expected.", line);
+  }
+  if (Mock.Sizes_plan_Queue != NULL) {
+    UnityFail("Function 'Sizes_plan' called less times than expected.", line);
   }
   if (GlobalOrderError != NULL) {
     UnityFail("Internal CMock error.", line);

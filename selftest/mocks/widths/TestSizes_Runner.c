@@ -6,18 +6,20 @@
 void test_unsignedLongAtItsWidth(void);
 void test_longInSignedDecimal(void);
 void test_sizeAtItsWidth(void);
+void test_enumArrayAtItsStride(void);
 
 static const UnityTestEntry Tests[] = {
-  {test_unsignedLongAtItsWidth, "test_unsignedLongAtItsWidth", 12},
-  {test_longInSignedDecimal, "test_longInSignedDecimal", 17},
-  {test_sizeAtItsWidth, "test_sizeAtItsWidth", 22},
+  {test_unsignedLongAtItsWidth, "test_unsignedLongAtItsWidth", 13},
+  {test_longInSignedDecimal, "test_longInSignedDecimal", 18},
+  {test_sizeAtItsWidth, "test_sizeAtItsWidth", 23},
+  {test_enumArrayAtItsStride, "test_enumArrayAtItsStride", 30},
 };
 
 static const UnityMockModule Mocks[] = {
   {MockSizes_Init, MockSizes_Verify, MockSizes_Destroy},
 };
 
-static const UnityRunner Runner = {"selftest/mocks/widths/TestSizes.c", Tests, 3, Mocks, 1,
+static const UnityRunner Runner = {"selftest/mocks/widths/TestSizes.c", Tests, 4, Mocks, 1,
                                    CMock_Guts_MemBytesUsed, 0, 0};
 
 int main(int argc, char** argv) { return UnityRunTable(&Runner, argc, argv); }

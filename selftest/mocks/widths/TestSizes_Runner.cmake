@@ -3,4 +3,5 @@ set(BLINKYTEST_TESTS
   "test_unsignedLongAtItsWidth"
   "test_longInSignedDecimal"
   "test_sizeAtItsWidth"
+  "test_enumArrayAtItsStride"
 )
