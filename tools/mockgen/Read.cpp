@@ -542,12 +542,12 @@ bool DeclaredWithin(CXType type, CXCursor function) {
 // True when the function is declared not to throw: noexcept, noexcept of
 // anything but false, or throw().
 bool IsNoexcept(CXCursor cursor) {
-  const int spec = clang_getCursorExceptionSpecificationType(cursor);
-  if (spec == CXCursor_ExceptionSpecificationKind_BasicNoexcept ||
-      spec == CXCursor_ExceptionSpecificationKind_DynamicNone) {
+  const int throwKind = clang_getCursorExceptionSpecificationType(cursor);
+  if (throwKind == CXCursor_ExceptionSpecificationKind_BasicNoexcept ||
+      throwKind == CXCursor_ExceptionSpecificationKind_DynamicNone) {
     return true;
   }
-  if (spec != CXCursor_ExceptionSpecificationKind_ComputedNoexcept) return false;
+  if (throwKind != CXCursor_ExceptionSpecificationKind_ComputedNoexcept) return false;
   CXTranslationUnit unit = clang_Cursor_getTranslationUnit(cursor);
   CXToken* tokens = nullptr;
   unsigned count = 0;
