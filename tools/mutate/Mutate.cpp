@@ -10,6 +10,12 @@ const char* const kIgnoreMarker = "mutate: ignore";
 // The longest text one operator's mutation point may become.
 const size_t kMaxSiteText = 16384;
 
+std::string Flat(const std::string& text) {
+  std::string out;
+  for (char c : text) out += (c == '\n' || c == '\r' || c == '\t') ? ' ' : c;
+  return out;
+}
+
 namespace {
 
 // One replacement of a site's whole text, or of its operator.
@@ -43,12 +49,6 @@ std::vector<CXCursor> Children(CXCursor cursor) {
         return CXChildVisit_Continue;
       },
       &out);
-  return out;
-}
-
-std::string Flat(const std::string& text) {
-  std::string out;
-  for (char c : text) out += (c == '\n' || c == '\r' || c == '\t') ? ' ' : c;
   return out;
 }
 

@@ -28,6 +28,9 @@ struct Schemata {
   std::vector<Mutant> mutants;
 };
 
+// text on one line: each tab, line feed and carriage return a blank.
+std::string Flat(const std::string& text);
+
 // The comment that leaves every mutation point of its line out.
 extern const char* const kIgnoreMarker;
 

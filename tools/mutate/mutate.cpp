@@ -38,12 +38,6 @@ int Usage() {
   return 2;
 }
 
-std::string Field(const std::string& text) {
-  std::string out;
-  for (char c : text) out += (c == '\t' || c == '\n' || c == '\r') ? ' ' : c;
-  return out;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -105,7 +99,7 @@ int main(int argc, char** argv) {
     Schemata schemata = WriteSchemata(parsed.unit, content.str(), shownPath, source, language,
                                       static_cast<unsigned>(mutants.size() + 1));
     DisposeSource(&parsed);
-    tableText += "file\t" + Field(shownPath) + "\t" + Field(source) + "\n";
+    tableText += "file\t" + Flat(shownPath) + "\t" + Flat(source) + "\n";
     mutants.insert(mutants.end(), schemata.mutants.begin(), schemata.mutants.end());
     files.push_back({name, schemata.text});
   }
@@ -122,10 +116,10 @@ int main(int argc, char** argv) {
     files[i].second = head + files[i].second;
   }
   for (const Mutant& m : mutants) {
-    tableText += "mutant\t" + std::to_string(m.id) + "\t" + Field(m.path) + "\t" +
+    tableText += "mutant\t" + std::to_string(m.id) + "\t" + Flat(m.path) + "\t" +
                  std::to_string(m.line) + "\t" + std::to_string(m.column) + "\t" +
                  std::to_string(m.endLine) + "\t" + std::to_string(m.endColumn) + "\t" +
-                 m.mutator + "\t" + Field(m.replacement) + "\t" + Field(m.description) + "\n";
+                 m.mutator + "\t" + Flat(m.replacement) + "\t" + Flat(m.description) + "\n";
   }
   files.push_back({table, tableText});
   return WriteFiles(kTool, outDir, files) ? 0 : 1;
