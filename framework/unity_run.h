@@ -96,8 +96,8 @@ enum { UnityRunSeedMax = 999999999, UnityRunRepeatMax = 65535 };
    - --arena-peak: after each test's result line, one line
      "Arena high-water mark of NAME: N bytes", the most of the arena that
      the test's expectations held at once (read before each release of the
-     mocks, so a resetTest inside the test counts too); refused by a runner
-     without ArenaBytesUsed;
+     mocks, so a resetTest inside the test counts too); in a runner
+     without ArenaBytesUsed every test holds 0 bytes;
    - --shuffle[=SEED] (SEED 0 to UnityRunSeedMax): the tests that no
      --first names run in an order that the seed picks; a line
      "Shuffle seed: N" comes before the results, so --shuffle=N repeats

@@ -373,6 +373,13 @@ TEST_F(RunTable, ArenaPeakFollowsEachResultLine) {
   EXPECT_EQ("r.c:40:test_fills:PASS\n" + std::string(kSummaryLine) +
                 "1 Tests 0 Failures 0 Ignored\nOK\n",
             plain.out);
+  // A runner without an arena reader (one without mocks) says 0 bytes.
+  SetUp();
+  const UnityRunner bare = {"r.c", tests, 1, nullptr, 0, nullptr, nullptr, nullptr};
+  const Captured none = RunWith(&bare, {"--arena-peak"});
+  EXPECT_EQ("r.c:40:test_fills:PASS\nArena high-water mark of test_fills: 0 bytes\n" +
+                std::string(kSummaryLine) + "1 Tests 0 Failures 0 Ignored\nOK\n",
+            none.out);
 }
 
 TEST_F(RunTable, WithoutMocksTheFixturesStillRun) {
