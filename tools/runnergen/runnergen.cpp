@@ -154,9 +154,10 @@ CXChildVisitResult Visit(CXCursor cursor, CXCursor, CXClientData data) {
   }
   if (kind == CXCursor_VarDecl) {
     const std::string name = Text(clang_getCursorSpelling(cursor));
-    const std::string::size_type suffix = name.size() - std::string(kRowsSuffix).size();
-    if (name.size() > std::string(kRowsSuffix).size() && name.compare(suffix, std::string::npos, kRowsSuffix) == 0) {
-      scan->pendingTable = name.substr(0, suffix);
+    const std::string suffix = kRowsSuffix;
+    if (name.size() > suffix.size() &&
+        name.compare(name.size() - suffix.size(), std::string::npos, suffix) == 0) {
+      scan->pendingTable = name.substr(0, name.size() - suffix.size());
     } else if (clang_getCursorType(cursor).kind == CXType_ConstantArray) {
       scan->tables.push_back(ReadTable(cursor));
     }
@@ -268,6 +269,12 @@ std::vector<std::pair<std::string, unsigned>> EntryNames(const Test& t) {
   return names;
 }
 
+// The function of a test's entry: the test itself, or for a test over
+// rows the runner's function that passes it row index.
+std::string EntryFunction(const Test& t, size_t index) {
+  return t.table.empty() ? t.name : t.name + "_BTRow" + std::to_string(index);
+}
+
 // The tests' declarations; a C++ runner declares a test that the test
 // file declared extern "C" the same way, so that the names link. A test
 // over rows has C linkage (BT_PARAMS gives it) and is declared to take
@@ -291,7 +298,7 @@ std::string Declarations(const RunnerInput& in) {
   }
   for (const Test& t : in.tests) {
     for (size_t i = 0; i < t.rows.size(); ++i) {
-      out += "\nstatic void " + t.name + "_BTRow" + std::to_string(i) + "(void) {\n  " + t.name +
+      out += "\nstatic void " + EntryFunction(t, i) + "(void) {\n  " + t.name +
              "(UnityRowAt(&" + t.table + kRowsSuffix + ", " + std::to_string(i) + "));\n}\n";
     }
   }
@@ -311,9 +318,8 @@ std::string TableRunner(const RunnerInput& in) {
   for (const Test& t : in.tests) {
     const auto names = EntryNames(t);
     for (size_t i = 0; i < names.size(); ++i) {
-      const std::string func = t.table.empty() ? t.name : t.name + "_BTRow" + std::to_string(i);
-      out += "  {" + func + ", \"" + names[i].first + "\", " + std::to_string(names[i].second) +
-             "},\n";
+      out += "  {" + EntryFunction(t, i) + ", \"" + names[i].first + "\", " +
+             std::to_string(names[i].second) + "},\n";
     }
   }
   out += "};\n\n";
