@@ -186,6 +186,21 @@ void CMock_OptionsVerifyRepeat(const CMock_ExpectOptions* options,
   }
 }
 
+/* Reserves bytes (up to 4 GiB) at a multiple of align, or fails at line
+   with the bytes the block would have taken. A block starts on a 4-byte
+   boundary; a wider alignment takes what the start may fall short. */
+static void* CMock_Reserve(uint64_t bytes, uint32_t align, UnityLine line) {
+  const uint64_t padded = bytes + (align > 4u ? align - 4u : 0u);
+  void* block = padded <= CMock_Guts_MemBytesFree()
+                    ? CMock_Guts_MemNew((uint32_t)padded)
+                    : NULL;
+  if (block == NULL) {
+    CMock_FailOutOfMemory(padded > 0xFFFFFFFFu ? 0xFFFFFFFFu : (uint32_t)padded, line);
+    return NULL;
+  }
+  return CMock_Guts_MemAlign(block, align);
+}
+
 void CMock_ContentsStore(CMock_Contents* contents, const void* source,
                          uint32_t size, uint32_t align, uint32_t count,
                          const char* message, UnityLine line) {
@@ -193,18 +208,10 @@ void CMock_ContentsStore(CMock_Contents* contents, const void* source,
     UnityFail(message, line);
     return;
   }
-  /* A product that wraps cannot fit either. A block starts on a 4-byte
-     boundary; a wider alignment takes what the start may fall short. */
+  /* A product that wraps cannot fit either. */
   const uint64_t bytes = (uint64_t)size * count;
-  const uint64_t reserve = bytes + (align > 4u ? align - 4u : 0u);
-  void* block = reserve <= CMock_Guts_MemBytesFree()
-                    ? CMock_Guts_MemNew((uint32_t)reserve)
-                    : NULL;
-  if (block == NULL) {
-    CMock_FailOutOfMemory(reserve > 0xFFFFFFFFu ? 0xFFFFFFFFu : (uint32_t)reserve, line);
-    return;
-  }
-  void* copy = CMock_Guts_AlignInline(block, align);
+  void* copy = CMock_Reserve(bytes, align, line);
+  if (copy == NULL) return;
   CMock_CopyInline(copy, source, (size_t)bytes);
   contents->Offset = (int32_t)((unsigned char*)copy - (unsigned char*)contents);
   contents->Count = count;
@@ -491,20 +498,6 @@ const void* CMock_LogAt(const CMock_Log* log, uint32_t i, uint32_t align) {
   }
   /* The record lies after the 4 bytes that link block to the next. */
   return CMock_Guts_AlignInline(block + 4, align);
-}
-
-/* Reserves bytes (up to 4 GiB) at a multiple of align, or fails at line
-   with the bytes the block would have taken. */
-static void* CMock_Reserve(uint64_t bytes, uint32_t align, UnityLine line) {
-  const uint64_t padded = bytes + (align > 4u ? align - 4u : 0u);
-  void* block = padded <= CMock_Guts_MemBytesFree()
-                    ? CMock_Guts_MemNew((uint32_t)padded)
-                    : NULL;
-  if (block == NULL) {
-    CMock_FailOutOfMemory(padded > 0xFFFFFFFFu ? 0xFFFFFFFFu : (uint32_t)padded, line);
-    return NULL;
-  }
-  return CMock_Guts_MemAlign(block, align);
 }
 
 const void* CMock_Capture(const void* source, uint32_t size, uint32_t count,
