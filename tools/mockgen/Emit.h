@@ -51,6 +51,10 @@ std::string Tail(const Function& f);
 // names it.
 std::string RecordIn(const Function& f, const std::string& block);
 
+// The statement that copies value, of shape, into the lvalue into: memcpy
+// for a struct or union, an assignment otherwise.
+std::string Copy(const Shape& shape, const std::string& into, const std::string& value);
+
 // What a mocked function returns when no expectation is pending, after the
 // report that the framework's guard may let return.
 std::string NoRecordReturn(const Function& f);

@@ -37,14 +37,6 @@ bool AnyWritable(const Function& f) {
 
 bool HasAnswer(const Function& f) { return f.returns || AnyWritable(f); }
 
-// value copied into the member of a record named into.
-std::string Copy(const Shape& shape, const std::string& into, const std::string& value) {
-  if (shape.kind == Kind::Record) {
-    return "  memcpy(&" + into + ", &" + value + ", sizeof " + into + ");\n";
-  }
-  return "  " + into + " = " + value + ";\n";
-}
-
 std::string CallArgs(const Function& f, bool writableOnly) {
   std::string out;
   for (const Argument& a : f.args) {

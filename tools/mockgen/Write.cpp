@@ -103,15 +103,14 @@ std::string NoRecordReturn(const Function& f) {
   return "    return 0;\n";
 }
 
-namespace {
-
-// Stores value, of the shape, into the record field.
-std::string Store(const Shape& shape, const std::string& field, const std::string& value) {
+std::string Copy(const Shape& shape, const std::string& into, const std::string& value) {
   if (shape.kind == Kind::Record) {
-    return "  memcpy(&record->" + field + ", &" + value + ", sizeof record->" + field + ");\n";
+    return "  memcpy(&" + into + ", &" + value + ", sizeof " + into + ");\n";
   }
-  return "  record->" + field + " = " + value + ";\n";
+  return "  " + into + " = " + value + ";\n";
 }
+
+namespace {
 
 // The parameters of the mocked function as declared, "void" for none.
 std::vector<std::string> CallParams(const Function& f) {
@@ -368,7 +367,7 @@ std::string ExpectFunction(const Function& f) {
     std::vector<std::string> params = {rec + "* record"};
     for (const Argument& a : f.args) params.push_back(Declare(a.type, a.param));
     out += WrapSignature("static void CMockExpectParameters_" + f.name, params, " {");
-    for (const Argument& a : f.args) out += Store(a.shape, a.field, a.param);
+    for (const Argument& a : f.args) out += Copy(a.shape, "record->" + a.field, a.param);
     out += "}\n\n";
   }
   out += WrapSignature("void " + ExpectName(f), ExpectParams(f), " {");
@@ -398,7 +397,7 @@ std::string ExpectFunction(const Function& f) {
     for (const Argument& a : f.args) out += ", " + a.param;
     out += ");\n";
   }
-  if (f.returns) out += Store(f.result, "ReturnValue", f.toReturn);
+  if (f.returns) out += Copy(f.result, "record->ReturnValue", f.toReturn);
   out += OptionExpectTail(f);
   return out + "}\n";
 }
