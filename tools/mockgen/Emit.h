@@ -51,6 +51,13 @@ std::string Tail(const Function& f);
 // names it.
 std::string RecordIn(const Function& f, const std::string& block);
 
+// The parameters of f's mocked function as declared, "void" for none;
+// with writableOnly, only those a call writes through.
+std::vector<std::string> CallParams(const Function& f, bool writableOnly = false);
+
+// The same arguments as a call passes them on: "a, b".
+std::string CallArgs(const Function& f, bool writableOnly = false);
+
 // The statement that copies value, of shape, into the lvalue into: memcpy
 // for a struct or union, an assignment otherwise.
 std::string Copy(const Shape& shape, const std::string& into, const std::string& value);

@@ -37,25 +37,6 @@ bool AnyWritable(const Function& f) {
 
 bool HasAnswer(const Function& f) { return f.returns || AnyWritable(f); }
 
-std::string CallArgs(const Function& f, bool writableOnly) {
-  std::string out;
-  for (const Argument& a : f.args) {
-    if (writableOnly && !a.writable) continue;
-    if (!out.empty()) out += ", ";
-    out += a.param;
-  }
-  return out;
-}
-
-std::vector<std::string> Params(const Function& f, bool writableOnly) {
-  std::vector<std::string> params;
-  for (const Argument& a : f.args) {
-    if (!writableOnly || a.writable) params.push_back(Declare(a.type, a.param));
-  }
-  if (params.empty()) params.push_back("void");
-  return params;
-}
-
 // Statements, at an indent of six, that answer a call of f as spy or
 // any-number mode does and return.
 std::string AnswerAndReturn(const Function& f) {
@@ -98,13 +79,13 @@ std::string LogFunction(const Function& f) {
                        " in spy mode in one block of the arena: its record and after it the "
                        "contents asked for.");
     out += WrapSignature("static void " + f.name + "_CMockLogContents",
-                         Params(f, false), " {");
+                         CallParams(f), " {");
     out += LogBody(f);
   }
   out += FillComment("Logs a call of " + f.name + " in spy mode" +
                      (anyPointer ? " that captures no contents" : "") +
                      ": its record, in one block of the arena.");
-  out += WrapSignature("static void " + f.name + "_CMockLogRecord", Params(f, false), " {");
+  out += WrapSignature("static void " + f.name + "_CMockLogRecord", CallParams(f), " {");
   const std::string align = "CMOCK_GUTS_ALIGNOF(" + call + ")";
   out += "  " + call + "* call = (" + call + "*)CMock_LogTry(\n      &" + Spy(f) +
          "->Log, CMOCK_GUTS_RECORD_BYTES(" + call + "),\n      " + align + ");\n";
@@ -117,13 +98,13 @@ std::string LogFunction(const Function& f) {
   }
   out += "}\n\n";
   out += FillComment("Logs a call of " + f.name + " in spy mode.");
-  out += WrapSignature("static CMOCK_NOINLINE void " + f.name + "_CMockLog", Params(f, false),
+  out += WrapSignature("static CMOCK_NOINLINE void " + f.name + "_CMockLog", CallParams(f),
                        " {");
   if (anyPointer) {
     out += "  if (" + Spying(f) + " == 2u) {\n    " + f.name + "_CMockLogContents(" +
-           CallArgs(f, false) + ");\n    return;\n  }\n";
+           CallArgs(f) + ");\n    return;\n  }\n";
   }
-  return out + "  " + f.name + "_CMockLogRecord(" + CallArgs(f, false) + ");\n}\n\n";
+  return out + "  " + f.name + "_CMockLogRecord(" + CallArgs(f) + ");\n}\n\n";
 }
 
 // The body of the log of a call of f with the contents its spy state asks
@@ -164,7 +145,7 @@ std::string LogBody(const Function& f) {
   out += "  " + call + "* call =\n      cmock_size > 0x7FFFFFFFu ? NULL\n      : (" + call +
          "*)CMock_LogTry(&" + Spy(f) + "->Log, (uint32_t)cmock_size,\n";
   out += "                       CMOCK_GUTS_ALIGNOF(" + call + "));\n";
-  out += "  if (call == NULL) {\n    " + f.name + "_CMockLogParts(" + CallArgs(f, false) +
+  out += "  if (call == NULL) {\n    " + f.name + "_CMockLogParts(" + CallArgs(f) +
          ");\n    return;\n  }\n";
   for (const Argument& a : f.args) out += Copy(a.shape, "call->" + a.param, a.param);
   out += "  unsigned char* cmock_at = (unsigned char*)(call + 1);\n" + copies;
@@ -182,7 +163,7 @@ std::string AnswerFunction(const Function& f) {
                  : "the next output blocks written."));
   out += WrapSignature("static " + (f.returns ? f.returnType : std::string("void")) + " " +
                            f.name + "_CMockAnswer",
-                       Params(f, true), " {");
+                       CallParams(f, true), " {");
   out += "  " + state + "* spy = " + Spy(f) + ";\n";
   out += "  if (spy == NULL) return" + std::string(f.returns ? " Mock." + f.name + "_AnyReturn" : "") +
          ";\n";
@@ -324,7 +305,7 @@ std::string SpyHelpers(const Function& f) {
     out += FillComment("Logs a call of " + f.name +
                        " that does not fit in one block part by part, so that the part that does "
                        "not fit fails the test: the contents asked for, then the record.");
-    out += WrapSignature("static CMOCK_NOINLINE void " + f.name + "_CMockLogParts", Params(f, false),
+    out += WrapSignature("static CMOCK_NOINLINE void " + f.name + "_CMockLogParts", CallParams(f),
                          " {");
     out += "  " + state + "* spy = " + Spy(f) + ";\n";
     out += "  const UnityLine line = (UnityLine)Unity.TestLine;\n";
@@ -363,18 +344,18 @@ std::string SpyHelpers(const Function& f) {
                        " in spy mode that nothing else waits for and that captures contents: "
                        "counted, logged and answered.");
     out += WrapSignature("static CMOCK_NOINLINE " + result + " " + f.name + "_CMockSpiedContents",
-                         Params(f, false), " {");
+                         CallParams(f), " {");
     out += "  Mock." + f.name + "_Calls++;\n";
-    out += "  " + f.name + "_CMockLogContents(" + CallArgs(f, false) + ");\n" + answer + "}\n\n";
+    out += "  " + f.name + "_CMockLogContents(" + CallArgs(f) + ");\n" + answer + "}\n\n";
   }
   out += FillComment("A call of " + f.name +
                      " in spy mode that nothing else waits for: counted, logged and answered, "
                      "on a path of its own, clear of the frame that an expectation's checks "
                      "need.");
   out += WrapSignature("static CMOCK_NOINLINE " + result + " " + f.name + "_CMockSpied",
-                       Params(f, false), " {");
+                       CallParams(f), " {");
   out += "  Mock." + f.name + "_Calls++;\n";
-  out += "  " + f.name + "_CMockLogRecord(" + CallArgs(f, false) + ");\n" + answer;
+  out += "  " + f.name + "_CMockLogRecord(" + CallArgs(f) + ");\n" + answer;
   return out + "}\n\n";
 }
 
@@ -382,7 +363,7 @@ std::string SpyCallFirst(const Function& f) {
   // With no expectation and no callback waiting, spy mode answers at
   // once, as the no-record path below would, before the function does
   // anything else.
-  const std::string args = "(" + CallArgs(f, false) + ")";
+  const std::string args = "(" + CallArgs(f) + ")";
   const std::string idle = " && " + Queue(f) + " == NULL && Mock." + f.name + "_Callback == NULL";
   bool anyPointer = false;
   for (const Argument& a : f.args) anyPointer = anyPointer || !a.pointee.empty();
@@ -399,7 +380,7 @@ std::string SpyCallFirst(const Function& f) {
 
 std::string SpyCallStart(const Function& f) {
   return "  if (" + Spying(f) + ") " + f.name + "_CMockLog(" +
-         CallArgs(f, false) + ");\n";
+         CallArgs(f) + ");\n";
 }
 
 std::string SpyNoRecord(const Function& f) {

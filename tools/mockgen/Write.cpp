@@ -110,15 +110,26 @@ std::string Copy(const Shape& shape, const std::string& into, const std::string&
   return "  " + into + " = " + value + ";\n";
 }
 
-namespace {
-
-// The parameters of the mocked function as declared, "void" for none.
-std::vector<std::string> CallParams(const Function& f) {
+std::vector<std::string> CallParams(const Function& f, bool writableOnly) {
   std::vector<std::string> params;
-  for (const Argument& a : f.args) params.push_back(Declare(a.type, a.param));
+  for (const Argument& a : f.args) {
+    if (!writableOnly || a.writable) params.push_back(Declare(a.type, a.param));
+  }
   if (params.empty()) params.push_back("void");
   return params;
 }
+
+std::string CallArgs(const Function& f, bool writableOnly) {
+  std::string out;
+  for (const Argument& a : f.args) {
+    if (writableOnly && !a.writable) continue;
+    if (!out.empty()) out += ", ";
+    out += a.param;
+  }
+  return out;
+}
+
+namespace {
 
 std::string ExpectName(const Function& f) {
   return f.name + (f.returns ? "_CMockExpectAndReturn" : "_CMockExpect");
@@ -327,10 +338,8 @@ std::string MockedFunction(const std::string& module, const Function& f) {
   }
   out += "}\n";
   if (!split) return out;
-  std::string args;
-  for (const Argument& a : f.args) args += (args.empty() ? "" : ", ") + a.param;
   return out + "\n" + signature + SpyCallFirst(f) + "  " + (f.returns ? "return " : "") + f.name +
-         "_CMockTake(" + args + ");\n}\n";
+         "_CMockTake(" + CallArgs(f) + ");\n}\n";
 }
 
 // Appends the new record to f's queue, and fails at line when the arena
