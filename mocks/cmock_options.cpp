@@ -69,11 +69,8 @@ static void CMock_OptionsStart(CMock_ExpectOptions* options) {
 
 void* CMock_OptionsMake(void* record, uint16_t* at, uint32_t size,
                         UnityLine line) {
-  unsigned char* block = (unsigned char*)CMock_Guts_MemNew(size);
-  if (block == NULL) {
-    CMock_FailOutOfMemory(size, line);
-    return NULL;
-  }
+  unsigned char* block = (unsigned char*)CMock_BlockMake(size, line);
+  if (block == NULL) return NULL;
   /* Both lie on 4-byte boundaries, the block after the record. */
   const uintptr_t words = (uintptr_t)(block - (unsigned char*)record) / 4u;
   if (words > 0xFFFFu) {
@@ -81,7 +78,6 @@ void* CMock_OptionsMake(void* record, uint16_t* at, uint32_t size,
               "set them before more than 256 KiB of later expectations.", line);
     return NULL;
   }
-  memset(block, 0, size);
   CMock_OptionsStart((CMock_ExpectOptions*)block);
   *at = (uint16_t)words;
   return block;
@@ -255,12 +251,8 @@ void CMock_ContentsWrite(const CMock_Contents* contents, void* actual,
 
 CMock_Extra* CMock_ExtraAdd(CMock_ExpectOptions* options, uint16_t kind,
                             uint16_t arg, UnityLine line) {
-  CMock_Extra* extra = (CMock_Extra*)CMock_Guts_MemNew(sizeof(CMock_Extra));
-  if (extra == NULL) {
-    CMock_FailOutOfMemory(sizeof(CMock_Extra), line);
-    return NULL;
-  }
-  memset(extra, 0, sizeof *extra);
+  CMock_Extra* extra = (CMock_Extra*)CMock_BlockMake(sizeof(CMock_Extra), line);
+  if (extra == NULL) return NULL;
   extra->Kind = kind;
   extra->Arg = arg;
   /* Both lie in the filled part, so the append cannot be refused. */
