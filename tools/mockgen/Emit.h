@@ -40,8 +40,9 @@ std::string Queue(const Function& f);
 
 // True when f's record may need more than the arena's 4-byte alignment on
 // some target: it holds a pointer or an 8-byte value (the options' fields
-// are 32-bit words). Such a record is placed by the alignment that the target's compiler
-// gives it (CMOCK_GUTS_ALIGNOF), and its queue holds blocks.
+// are 32-bit words). Such a record is placed by the alignment that the
+// target's compiler gives it (CMOCK_GUTS_ALIGNOF), and its queue holds
+// blocks.
 bool Wide(const Function& f);
 
 // The last record (or block) of f's queue, beside its head.

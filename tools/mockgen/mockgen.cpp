@@ -13,10 +13,11 @@
 // on stderr, and nothing is written. --depfile writes the headers that
 // HEADER includes, for the build to regenerate when any of them changes.
 // --options adds the flexible expectations (Options.cpp) to every function
-// that returns, --options=GLOB (repeatable) to those whose names match. Every queue keeps its last record beside its head, so that
-// recording takes the same time however long the queue is; --shipped-form
-// writes the form of the shipped MockLed and MockTimer instead, whose
-// queues keep their heads only and whose appends walk the queue.
+// that returns, --options=GLOB (repeatable) to those whose names match.
+// Every queue keeps its last record beside its head, so that recording
+// takes the same time however long the queue is; --shipped-form writes the
+// form of the shipped MockLed and MockTimer instead, whose queues keep
+// their heads only and whose appends walk the queue.
 #include <clang-c/Index.h>
 
 #include <filesystem>
