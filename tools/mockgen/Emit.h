@@ -28,6 +28,9 @@ std::string Message(const Function& f, const std::string& rest);
 std::string Message(const Function& f, const std::string& first, const std::string& second,
                     const std::string& indent);
 
+// names as prose: "a, b and c", with last in place of " and ".
+std::string Join(const std::vector<std::string>& names, const std::string& last = " and ");
+
 // text with by put ahead of every line.
 std::string Indent(const std::string& text, const std::string& by);
 

@@ -157,13 +157,7 @@ std::string OptionsSummary(const std::vector<Function>& functions) {
     }
   }
   std::string who = "each function";
-  if (!all) {
-    who = with.size() == 1 ? with[0] : "each of ";
-    for (size_t i = 0; with.size() > 1 && i < with.size(); ++i) {
-      if (i > 0) who += i + 1 == with.size() ? " and " : ", ";
-      who += with[i];
-    }
-  }
+  if (!all) who = with.size() == 1 ? with[0] : "each of " + Join(with);
   return " Besides the expectations, " + who + " has the options of the "
          "expectation just recorded for it (_CMockRepeat, _CMockAtLeast, _CMockBetween, "
          "_CMockWithinNext, _CMockMessage, _CMockUnchecked_<arg>, _CMockMatch_<arg>, for numbers "
@@ -205,13 +199,8 @@ std::string WithoutOptionsHeader(const std::vector<Function>& all) {
     for (const std::string& name : OptionNames(f)) names.push_back(name);
   }
   if (functions.empty()) return "";
-  std::string list;
-  for (size_t i = 0; i < functions.size(); ++i) {
-    if (i > 0) list += i + 1 == functions.size() ? " and " : ", ";
-    list += functions[i];
-  }
   std::string out = "\n" + FillComment(
-      list + (functions.size() == 1 ? " has" : " have") +
+      Join(functions) + (functions.size() == 1 ? " has" : " have") +
       " no options: this mock was made without OPTIONS for " +
       (functions.size() == 1 ? "it" : "them") +
       " (add_mock's OPTIONS, mockgen's --options). An option used here stops the build at a "

@@ -103,6 +103,15 @@ std::string NoRecordReturn(const Function& f) {
   return "    return 0;\n";
 }
 
+std::string Join(const std::vector<std::string>& names, const std::string& last) {
+  std::string out;
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) out += i + 1 == names.size() ? last : ", ";
+    out += names[i];
+  }
+  return out;
+}
+
 std::string Copy(const Shape& shape, const std::string& into, const std::string& value) {
   if (shape.kind == Kind::Record) {
     return "  memcpy(&" + into + ", &" + value + ", sizeof " + into + ");\n";
@@ -140,15 +149,6 @@ std::vector<std::string> ExpectParams(const Function& f) {
   for (const Argument& a : f.args) params.push_back(Declare(a.type, a.param));
   if (f.returns) params.push_back(Declare(f.returnType, f.toReturn));
   return params;
-}
-
-std::string Join(const std::vector<std::string>& names, const std::string& last = " and ") {
-  std::string out;
-  for (size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) out += i + 1 == names.size() ? last : ", ";
-    out += names[i];
-  }
-  return out;
 }
 
 // The header comment of an expectation function with arguments or a
